@@ -1,0 +1,41 @@
+#!/usr/bin/env bash
+# Installs everything VELTON Player needs to build, run and test, from
+# Debian's packages. Safe to run again: packages already present are skipped.
+set -euo pipefail
+
+packages=(
+  # toolchain
+  build-essential cmake ninja-build pkg-config clang-format clang-tidy
+  # windows, drawing, text
+  libgtk-3-dev libcairo2-dev libpango1.0-dev fonts-noto-cjk
+  # playback engine
+  libvlc-dev libvlc5 vlc-plugin-base vlc-plugin-video-output libvlc-bin
+  # HTTPS, SHA-256, ZIP, JSON, MP3, images
+  libcurl4-openssl-dev libssl-dev libzip-dev nlohmann-json3-dev libmpg123-dev
+  libgdk-pixbuf-2.0-dev libpng-dev
+  # tests and benchmarks
+  libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool x11-utils ffmpeg sox imagemagick
+)
+
+missing=()
+for p in "${packages[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+    missing+=("$p")
+  fi
+done
+
+if ((${#missing[@]} == 0)); then
+  echo "install-deps: all packages present"
+  exit 0
+fi
+
+sudo=""
+if [[ $(id -u) -ne 0 ]]; then sudo="sudo"; fi
+echo "install-deps: installing ${missing[*]}"
+$sudo apt-get update -qq
+DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+
+# The engine starts in milliseconds only with its plugin cache in place.
+if [[ -x /usr/lib/x86_64-linux-gnu/vlc/vlc-cache-gen ]]; then
+  $sudo /usr/lib/x86_64-linux-gnu/vlc/vlc-cache-gen /usr/lib/x86_64-linux-gnu/vlc/plugins || true
+fi

@@ -1,0 +1,94 @@
+#include "app/forwarding.h"
+
+#include <thread>
+
+#include "app/application.h"
+#include "base/diagnostics.h"
+#include "app/open_paths.h"
+#include "base/json.h"
+#include "base/json_writer.h"
+#include "platform/sha256.h"
+
+namespace velton {
+
+std::string InstanceKey(const std::string& dataDir) {
+  const auto digest = platform::Sha256(dataDir);
+  static const char* hex = "0123456789abcdef";
+  std::string key;
+  for (int i = 0; i < 8; ++i) {
+    key += hex[digest[i] >> 4];
+    key += hex[digest[i] & 15];
+  }
+  return key;
+}
+
+std::string InstanceName(const std::string& dataDir) {
+  return "VELTONPlayer-" + InstanceKey(dataDir);
+}
+
+std::string EncodeForwardPayload(const std::vector<std::string>& args) {
+  Json list = Json::array();
+  for (const auto& a : args) list.push_back(a);
+  // Strings always encode; invalid UTF-8 becomes U+FFFD, as JSON text must be UTF-8.
+  return EncodeJSON(list).value;
+}
+
+std::optional<std::vector<std::string>> DecodeForwardPayload(std::string_view bytes) {
+  const Json doc = Json::parse(bytes.begin(), bytes.end(), nullptr, false);
+  if (doc.is_discarded()) return std::nullopt;
+  std::vector<std::string> out;
+  if (doc.is_null()) return out;
+  if (!doc.is_array()) return std::nullopt;
+  for (const auto& item : doc) {
+    if (!item.is_string()) return std::nullopt;
+    out.push_back(item.get<std::string>());
+  }
+  return out;
+}
+
+bool AdmitForward(const platform::ForwardHeader& header) {
+  return header.Tag == kForwardTag && header.Size >= 1 && header.Size <= kForwardLimit;
+}
+
+bool ForwardToPrimary(const std::string& name, const std::vector<std::string>& args,
+                      const ForwardPolicy& policy) {
+  const std::string payload = EncodeForwardPayload(args);
+  const platform::ForwardHeader header{kForwardTag, static_cast<uint32_t>(payload.size())};
+  for (int attempt = 1; attempt <= policy.Attempts; ++attempt) {
+    if (platform::SendToInstance(name, header, payload, policy.Timeout)) return true;
+    if (attempt < policy.Attempts) std::this_thread::sleep_for(policy.Pause);
+  }
+  return false;
+}
+
+void ReceiveForwarded(Application& app, std::vector<std::string> paths) {
+  Diag("forwarded %zu paths", paths.size());
+  if (!paths.empty()) {
+    OpenPaths(app, std::move(paths), 0, true);
+    return;
+  }
+  for (auto& [h, w] : app.Windows) {
+    if (w->Kind != MediaKind::Settings && !w->Closing) {
+      Activate(*w);
+      return;
+    }
+  }
+}
+
+void StartForwardingListener(Application& app, platform::InstanceLock& lock) {
+  app.Workers.Go([&app, &lock] {
+    platform::ServeInstanceChannel(
+        lock, app.Ctx, AdmitForward,
+        [&app](std::string_view payload) {
+          auto paths = DecodeForwardPayload(payload);
+          if (!paths) return false;
+          postUI([&app, list = std::move(*paths)]() mutable {
+            ReceiveForwarded(app, std::move(list));
+          });
+          return true;
+        },
+        kForwardTimeout);
+  });
+}
+
+}  // namespace velton

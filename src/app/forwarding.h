@@ -1,0 +1,53 @@
+// A second start of the player hands its command-line arguments to the
+// process that already serves the same data folder, and ends.
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/instance_channel.h"
+
+namespace velton {
+
+struct Application;
+
+// Marks a message as one of ours; sender and receiver share it.
+inline constexpr uint64_t kForwardTag = 0x56454C544F4E0001ULL;
+inline constexpr uint32_t kForwardLimit = 2 * 1024 * 1024;
+inline constexpr int kForwardAttempts = 40;
+inline constexpr std::chrono::milliseconds kForwardPause{75};
+inline constexpr std::chrono::milliseconds kForwardTimeout{3000};
+
+// First 8 bytes of SHA-256 over the data folder, as 16 lower-case hex digits.
+// Linux file names are case-sensitive, so the folder keeps its letter case.
+std::string InstanceKey(const std::string& dataDir);
+std::string InstanceName(const std::string& dataDir);
+
+// The arguments as a JSON array of strings, unchanged and in order.
+std::string EncodeForwardPayload(const std::vector<std::string>& args);
+// A JSON array of strings (null is an empty list); nothing for anything else.
+std::optional<std::vector<std::string>> DecodeForwardPayload(std::string_view bytes);
+// The envelope is ours and its size within 1 byte to 2 MiB.
+bool AdmitForward(const platform::ForwardHeader& header);
+
+struct ForwardPolicy {
+  int Attempts = kForwardAttempts;
+  std::chrono::milliseconds Pause = kForwardPause;
+  std::chrono::milliseconds Timeout = kForwardTimeout;
+};
+
+// True once the primary answered; false after the last failed attempt.
+bool ForwardToPrimary(const std::string& name, const std::vector<std::string>& args,
+                      const ForwardPolicy& policy = {});
+
+// On the UI thread: what an accepted forward does.
+void ReceiveForwarded(Application& app, std::vector<std::string> paths);
+
+// Starts serving forwarded arguments for the primary; counted in Workers.
+void StartForwardingListener(Application& app, platform::InstanceLock& lock);
+
+}  // namespace velton

@@ -1,0 +1,155 @@
+#include "app/startup.h"
+
+#include <cstdio>
+
+#include "base/diagnostics.h"
+#include "app/fault.h"
+#include "app/forwarding.h"
+#include "app/texts.h"
+#include "app/window_proc.h"
+#include "base/strings.h"
+#include "platform/files.h"
+#include "platform/message_box.h"
+#include "platform/process.h"
+#include "platform/ui_loop.h"
+#include "platform/window.h"
+#include "prefs/settings_file.h"
+#include "render/palette.h"
+
+namespace velton {
+
+namespace {
+
+void errorBox(const char* text) {
+  platform::ShowMessageBox(0, text, platform::MessageIcon::Error);
+}
+
+// The first argument with a known media extension decides; music otherwise.
+MediaKind firstWindowKind(const std::vector<std::string>& args) {
+  for (const auto& a : args) {
+    const KindLookup k = KindForPath(a);
+    if (k.Known) return k.Kind;
+  }
+  return MediaKind::Music;
+}
+
+bool startGuarded(PlayerProcess& p, const std::vector<std::string>& args,
+                  const StartupOptions& options) {
+  std::string exePath = options.ExePath;
+  if (exePath.empty()) {
+    auto found = platform::ExecutablePath();
+    if (!found.ok()) {
+      errorBox(texts::kNoExecutablePath);
+      return false;
+    }
+    exePath = found.value;
+  }
+  const std::string exeDir = DirName(exePath);
+  const std::string dataDir = JoinPath(exeDir, "data");
+  if (platform::MakeDirs(dataDir)) {
+    errorBox(texts::kNoDataFolder);
+    return false;
+  }
+
+  const std::string logPath = JoinPath(dataDir, "velton.log");
+  RotateLog(logPath);
+  p.LogOpen = OpenLog(p.Log, logPath);
+  if (p.LogOpen) SetProcessLogger(&p.Log);
+
+  auto app = std::make_unique<Application>();
+  app->Ctx = NewContext();
+  app->DataDir = dataDir;
+  app->ExeDir = exeDir;
+  app->Prefs = LoadPrefs(JoinPath(dataDir, "settings.json"));
+  app->Log = p.LogOpen ? &p.Log : nullptr;
+  app->UIThread = std::this_thread::get_id();
+  p.App = std::move(app);
+  PublishApp(p.App.get());
+  Application& a = *p.App;
+
+  setPalette(a.Prefs.Theme);
+
+  const std::string name = InstanceName(dataDir);
+  if (platform::AcquireInstanceLock(name, p.Lock) == platform::LockOutcome::Secondary) {
+    if (!ForwardToPrimary(name, args, options.Forward)) {
+      platform::ShowMessageBox(0, texts::kAlreadyRunning, platform::MessageIcon::Information);
+    }
+    return false;
+  }
+
+  int argc = 0;
+  char** argv = nullptr;
+  if (Error err = platform::InitUI(argc, argv)) {
+    Logf("ui: %s", err.text.c_str());
+    std::fprintf(stderr, "VELTON Player: %s (%s)\n", texts::kNoWindowSystem, err.text.c_str());
+    return false;
+  }
+  p.UIStarted = true;
+  platform::SetEventSink(HandleWindowEvent);
+  platform::SetDispatchHandler(HandleDispatch);
+  platform::SetTerminateHandler(HandleTerminate);
+
+  StartForwardingListener(a, p.Lock);
+
+  Window* first = NewWindow(a, firstWindowKind(args), 0);
+  if (!args.empty()) a.Pending.push_back(OpenRequest{args, 0, true});
+  platform::PostAppStart(first->Hwnd);
+  p.Running = true;
+  return true;
+}
+
+}  // namespace
+
+bool StartPlayer(PlayerProcess& p, const std::vector<std::string>& args,
+                 const StartupOptions& options) {
+  try {
+    return startGuarded(p, args, options);
+  } catch (const FatalFault& f) {
+    if (p.App) {
+      RecordFault(*p.App, f.text);
+    } else {
+      Logf("panic: %s", f.text.c_str());
+    }
+  }
+  p.Running = false;
+  return false;
+}
+
+void RunPlayerLoop(PlayerProcess& p) {
+  if (!p.Running || !p.App || p.App->Fault) return;
+  platform::RunUILoop();
+}
+
+int FinishPlayer(PlayerProcess& p) {
+  if (p.App) {
+    Application& a = *p.App;
+    if (p.Running && !a.Fault) SavePrefs(a);
+    a.Cancel();
+    // Awaited on the fault path too: a task still running would outlive the
+    // record it reports to.
+    a.Workers.Wait();
+  }
+  platform::ReleaseInstanceLock(p.Lock);
+  if (p.App && p.App->Fault) {
+    Logf("panic: %s", p.App->Fault->c_str());
+    platform::ShowMessageBox(0, Sprintf(texts::kFatalFault, p.App->Fault->c_str()),
+                             platform::MessageIcon::Error);
+  }
+  SetProcessLogger(nullptr);
+  if (p.LogOpen) CloseLog(p.Log);
+  p.LogOpen = false;
+  PublishApp(nullptr);
+  p.App.reset();
+  return 0;
+}
+
+int PlayerMain(int argc, char** argv) {
+  MarkProcessStart();
+  std::vector<std::string> args;
+  for (int i = 1; i < argc; ++i) args.emplace_back(argv[i]);
+  PlayerProcess p;
+  if (StartPlayer(p, args)) RunPlayerLoop(p);
+  return FinishPlayer(p);
+}
+
+}  // namespace velton

@@ -1,0 +1,43 @@
+// The process entry: data folder, log, settings, the one-instance rule, the
+// first window, the UI loop, and shutdown in a fixed order.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/application.h"
+#include "base/logger.h"
+#include "app/forwarding.h"
+#include "platform/instance_channel.h"
+
+namespace velton {
+
+struct StartupOptions {
+  // The executable's full path; empty asks the platform for the running one.
+  std::string ExePath;
+  // Forwarding attempts of a second instance (tests shorten them).
+  ForwardPolicy Forward;
+};
+
+// What start-up set up, released by FinishPlayer in reverse order.
+struct PlayerProcess {
+  std::unique_ptr<Application> App;
+  Logger Log;
+  bool LogOpen = false;
+  platform::InstanceLock Lock;
+  bool UIStarted = false;
+  bool Running = false;  // the loop may run: this is the primary with a window
+};
+
+// Steps up to the loop. False when the process should end without running it
+// (a second instance, or a start-up failure already reported).
+bool StartPlayer(PlayerProcess& p, const std::vector<std::string>& args,
+                 const StartupOptions& options = {});
+void RunPlayerLoop(PlayerProcess& p);
+// Shutdown; the exit status, which is 0 on every path.
+int FinishPlayer(PlayerProcess& p);
+
+int PlayerMain(int argc, char** argv);
+
+}  // namespace velton

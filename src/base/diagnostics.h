@@ -1,0 +1,13 @@
+// Diagnostic log lines for tests and measurements, written only when the
+// environment variable VELTON_DIAGNOSTICS is set to 1. Each starts "diag: ".
+#pragma once
+
+namespace velton {
+
+bool DiagnosticsEnabled();
+// Milliseconds since the process entry began.
+double MillisSinceStart();
+void MarkProcessStart();
+void Diag(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
+
+}  // namespace velton

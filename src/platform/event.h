@@ -1,0 +1,52 @@
+// What a platform tells a window: a small typed record per native input or
+// notification. Each platform translates its own events into these; tests
+// build them directly.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "render/geometry.h"
+
+namespace velton {
+
+struct Painter;
+
+// Identifies a native window; 0 is none.
+using WindowHandle = std::uintptr_t;
+
+enum class EventType {
+  Paint,        // painter set; draw the whole client area
+  Size,         // width, height: new client size in device pixels
+  Close,        // the user or the system asks the window to close
+  Destroy,      // the native window is gone
+  KeyDown,      // key: virtual-key code, mods, repeat
+  MouseMove,    // point in window units
+  MouseDown,    // primary button
+  MouseUp,
+  DoubleClick,
+  RightUp,
+  Wheel,        // wheelDelta in 1/120 notches, point
+  DropFiles,    // paths
+  Timer,        // timerID
+  DpiChanged,   // scale
+  CaptureLost,
+  AppStart,     // the loop runs and the first window is on screen
+};
+
+struct Event {
+  EventType type = EventType::Paint;
+  PointF point;
+  int width = 0, height = 0;
+  uint32_t key = 0;
+  uint32_t mods = 0;  // 1 Ctrl, 2 Alt, 4 Shift
+  bool repeat = false;
+  int wheelDelta = 0;
+  std::vector<std::string> paths;
+  int timerID = 0;
+  double scale = 1;
+  Painter* painter = nullptr;
+};
+
+}  // namespace velton

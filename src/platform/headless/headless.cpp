@@ -1,0 +1,364 @@
+#include "platform/headless/headless.h"
+
+#include <cairo.h>
+
+#include <condition_variable>
+#include <mutex>
+
+#include "platform/ui_loop.h"
+#include "render/painter.h"
+
+namespace velton {
+
+namespace {
+
+struct Item {
+  bool Dispatch = false;
+  WindowHandle Handle = 0;
+  Event Ev;
+};
+
+struct Timer {
+  int Period = 0;
+  int64_t Due = 0;
+};
+
+struct State {
+  platform::EventSink Sink = nullptr;
+  platform::DispatchHandler Dispatch = nullptr;
+  platform::ScreenInfo Screen{1920, 1080, 1};
+  WindowHandle NextHandle = 1;
+  std::map<WindowHandle, headless::WindowRecord> Windows;
+  std::map<std::pair<WindowHandle, int>, Timer> Timers;
+  int64_t NowMS = 0;
+  bool Quit = false;
+  std::vector<std::string> Trace;
+  std::deque<platform::MessageAnswer> Answers;
+  std::vector<headless::MessageRecord> Messages;
+
+  // The only part other threads touch.
+  std::mutex mu;
+  std::condition_variable cv;
+  std::deque<Item> Queue;
+  bool WakePending = false;
+};
+
+State& state() {
+  static State s;
+  return s;
+}
+
+const char* typeName(EventType t) {
+  switch (t) {
+    case EventType::Paint: return "paint";
+    case EventType::Size: return "size";
+    case EventType::Close: return "close";
+    case EventType::Destroy: return "destroy";
+    case EventType::KeyDown: return "keydown";
+    case EventType::MouseMove: return "mousemove";
+    case EventType::MouseDown: return "mousedown";
+    case EventType::MouseUp: return "mouseup";
+    case EventType::DoubleClick: return "doubleclick";
+    case EventType::RightUp: return "rightup";
+    case EventType::Wheel: return "wheel";
+    case EventType::DropFiles: return "drop";
+    case EventType::Timer: return "timer";
+    case EventType::DpiChanged: return "dpi";
+    case EventType::CaptureLost: return "capturelost";
+    case EventType::AppStart: return "appstart";
+  }
+  return "?";
+}
+
+intptr_t deliver(WindowHandle h, const Event& e) {
+  auto& s = state();
+  const auto it = s.Windows.find(h);
+  if (it == s.Windows.end() || it->second.Destroyed) return 0;
+  return s.Sink != nullptr ? s.Sink(h, e) : 0;
+}
+
+headless::WindowRecord* live(WindowHandle h) {
+  auto& s = state();
+  const auto it = s.Windows.find(h);
+  if (it == s.Windows.end() || it->second.Destroyed) return nullptr;
+  return &it->second;
+}
+
+}  // namespace
+
+namespace headless {
+
+void Reset() {
+  auto& s = state();
+  std::lock_guard<std::mutex> lock(s.mu);
+  s.Sink = nullptr;
+  s.Dispatch = nullptr;
+  s.Screen = {1920, 1080, 1};
+  s.Windows.clear();
+  s.Timers.clear();
+  s.NowMS = 0;
+  s.Quit = false;
+  s.Trace.clear();
+  s.Answers.clear();
+  s.Messages.clear();
+  s.Queue.clear();
+  s.WakePending = false;
+}
+
+void SetScreen(const platform::ScreenInfo& screen) { state().Screen = screen; }
+
+const WindowRecord* Find(WindowHandle h) {
+  auto& ws = state().Windows;
+  const auto it = ws.find(h);
+  return it == ws.end() ? nullptr : &it->second;
+}
+
+std::vector<WindowHandle> LiveWindows() {
+  std::vector<WindowHandle> out;
+  for (auto& [h, w] : state().Windows) {
+    if (!w.Destroyed) out.push_back(h);
+  }
+  return out;
+}
+
+void Post(WindowHandle h, Event e) {
+  auto& s = state();
+  std::lock_guard<std::mutex> lock(s.mu);
+  s.Queue.push_back(Item{false, h, std::move(e)});
+  s.cv.notify_all();
+}
+
+bool RunOne() {
+  auto& s = state();
+  Item item;
+  {
+    std::lock_guard<std::mutex> lock(s.mu);
+    if (s.Queue.empty()) return false;
+    item = std::move(s.Queue.front());
+    s.Queue.pop_front();
+    if (item.Dispatch) s.WakePending = false;
+  }
+  if (item.Dispatch) {
+    s.Trace.push_back("dispatch");
+    const bool more = s.Dispatch != nullptr && s.Dispatch();
+    if (more) {
+      // Behind whatever else is queued, as the platforms do.
+      std::lock_guard<std::mutex> lock(s.mu);
+      if (!s.WakePending) {
+        s.WakePending = true;
+        s.Queue.push_back(Item{true, 0, {}});
+      }
+    }
+  } else {
+    s.Trace.push_back(std::string("event:") + typeName(item.Ev.type));
+    deliver(item.Handle, item.Ev);
+  }
+  return true;
+}
+
+size_t RunPending() {
+  size_t n = 0;
+  while (!state().Quit && RunOne()) ++n;
+  return n;
+}
+
+size_t RunUntilIdle(std::chrono::milliseconds timeout) {
+  auto& s = state();
+  size_t n = RunPending();
+  const auto deadline = std::chrono::steady_clock::now() + timeout;
+  for (;;) {
+    {
+      std::unique_lock<std::mutex> lock(s.mu);
+      if (!s.cv.wait_until(lock, deadline, [&] { return !s.Queue.empty() || s.Quit; })) break;
+    }
+    if (s.Quit) break;
+    n += RunPending();
+  }
+  return n;
+}
+
+std::vector<std::string> TakeTrace() {
+  std::vector<std::string> out;
+  out.swap(state().Trace);
+  return out;
+}
+
+bool QuitRequested() { return state().Quit; }
+
+void AdvanceTime(std::chrono::milliseconds d) {
+  auto& s = state();
+  const int64_t until = s.NowMS + d.count();
+  for (;;) {
+    // The earliest due timer within the step fires first.
+    auto next = s.Timers.end();
+    for (auto it = s.Timers.begin(); it != s.Timers.end(); ++it) {
+      if (it->second.Due <= until && (next == s.Timers.end() || it->second.Due < next->second.Due)) {
+        next = it;
+      }
+    }
+    if (next == s.Timers.end()) break;
+    s.NowMS = next->second.Due;
+    next->second.Due += next->second.Period;
+    Event e;
+    e.type = EventType::Timer;
+    e.timerID = next->first.second;
+    Post(next->first.first, e);
+  }
+  s.NowMS = until;
+}
+
+std::vector<uint32_t> Paint(WindowHandle h, int& width, int& height) {
+  width = height = 0;
+  WindowRecord* w = live(h);
+  if (w == nullptr) return {};
+  width = w->Spec.Width;
+  height = w->Spec.Height;
+  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+  cairo_t* cr = cairo_create(surface);
+  Painter p;
+  p.Backend = cr;
+  p.S = w->Scale;
+  p.Width = width;
+  p.Height = height;
+  Event e;
+  e.type = EventType::Paint;
+  e.painter = &p;
+  deliver(h, e);
+  cairo_destroy(cr);
+  cairo_surface_flush(surface);
+  std::vector<uint32_t> pixels(static_cast<size_t>(width) * height);
+  const int stride = cairo_image_surface_get_stride(surface);
+  const unsigned char* data = cairo_image_surface_get_data(surface);
+  for (int y = 0; y < height; ++y) {
+    const auto* row = reinterpret_cast<const uint32_t*>(data + static_cast<size_t>(y) * stride);
+    std::copy(row, row + width, pixels.begin() + static_cast<ptrdiff_t>(y) * width);
+  }
+  cairo_surface_destroy(surface);
+  return pixels;
+}
+
+void ScriptAnswers(std::vector<platform::MessageAnswer> answers) {
+  state().Answers.assign(answers.begin(), answers.end());
+}
+
+std::vector<MessageRecord> Messages() { return state().Messages; }
+
+}  // namespace headless
+
+namespace platform {
+
+Error InitUI(int&, char**&) { return NoError(); }
+void SetEventSink(EventSink sink) { state().Sink = sink; }
+void SetDispatchHandler(DispatchHandler handler) { state().Dispatch = handler; }
+void SetTerminateHandler(TerminateHandler) {}
+
+void RunUILoop() {
+  auto& s = state();
+  while (!s.Quit) {
+    headless::RunPending();
+    std::unique_lock<std::mutex> lock(s.mu);
+    s.cv.wait(lock, [&] { return !s.Queue.empty() || s.Quit; });
+  }
+}
+
+void QuitUILoop() {
+  auto& s = state();
+  std::lock_guard<std::mutex> lock(s.mu);
+  s.Quit = true;
+  s.cv.notify_all();
+}
+
+void WakeDispatcher() {
+  auto& s = state();
+  std::lock_guard<std::mutex> lock(s.mu);
+  if (s.WakePending) return;
+  s.WakePending = true;
+  s.Queue.push_back(Item{true, 0, {}});
+  s.cv.notify_all();
+}
+
+ScreenInfo PrimaryScreen() { return state().Screen; }
+
+WindowHandle CreateTopWindow(const WindowSpec& spec) {
+  auto& s = state();
+  headless::WindowRecord w;
+  w.Handle = s.NextHandle++;
+  w.Spec = spec;
+  w.Scale = s.Screen.Scale;
+  s.Windows[w.Handle] = w;
+  return w.Handle;
+}
+
+void DestroyTopWindow(WindowHandle h) {
+  headless::WindowRecord* w = live(h);
+  if (w == nullptr) return;
+  auto& s = state();
+  std::erase_if(s.Timers, [h](const auto& t) { return t.first.first == h; });
+  w->Timers.clear();
+  Event e;
+  e.type = EventType::Destroy;
+  deliver(h, e);
+  w->Destroyed = true;
+  w->Visible = false;
+}
+
+void ShowTopWindow(WindowHandle h, bool show) {
+  if (headless::WindowRecord* w = live(h)) w->Visible = show;
+}
+
+void PresentWindow(WindowHandle h) {
+  if (headless::WindowRecord* w = live(h)) {
+    w->Visible = true;
+    w->Minimized = false;
+    ++w->Presented;
+  }
+}
+
+bool IsMinimized(WindowHandle h) {
+  const headless::WindowRecord* w = live(h);
+  return w != nullptr && w->Minimized;
+}
+
+void InvalidateWindow(WindowHandle h) {
+  if (headless::WindowRecord* w = live(h)) ++w->Invalidated;
+}
+
+double WindowScale(WindowHandle h) {
+  const headless::WindowRecord* w = live(h);
+  return w != nullptr ? w->Scale : 1;
+}
+
+void SetWindowTimer(WindowHandle h, int id, int periodMS) {
+  headless::WindowRecord* w = live(h);
+  if (w == nullptr) return;
+  auto& s = state();
+  w->Timers[id] = periodMS;
+  s.Timers[{h, id}] = Timer{periodMS, s.NowMS + periodMS};
+}
+
+void KillWindowTimer(WindowHandle h, int id) {
+  if (headless::WindowRecord* w = live(h)) w->Timers.erase(id);
+  state().Timers.erase({h, id});
+}
+
+void PostAppStart(WindowHandle h) {
+  Event e;
+  e.type = EventType::AppStart;
+  headless::Post(h, e);
+}
+
+MessageAnswer ShowMessageBox(WindowHandle owner, const std::string& text, MessageIcon icon,
+                             MessageButtons buttons) {
+  auto& s = state();
+  s.Messages.push_back(headless::MessageRecord{owner, text, icon, buttons});
+  if (!s.Answers.empty()) {
+    const MessageAnswer a = s.Answers.front();
+    s.Answers.pop_front();
+    return a;
+  }
+  return buttons == MessageButtons::YesNo ? MessageAnswer::No : MessageAnswer::OK;
+}
+
+}  // namespace platform
+
+}  // namespace velton

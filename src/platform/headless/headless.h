@@ -1,0 +1,69 @@
+// The headless platform: windows are records, the UI loop is a queue of
+// events that the test drives, time moves only when the test says, and
+// message boxes are answered from a script. Drawing goes to Cairo image
+// surfaces, so screens can be checked pixel by pixel.
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <deque>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/message_box.h"
+#include "platform/window.h"
+
+namespace velton::headless {
+
+struct WindowRecord {
+  WindowHandle Handle = 0;
+  platform::WindowSpec Spec;
+  bool Visible = false;
+  bool Minimized = false;
+  bool Destroyed = false;
+  int Presented = 0;     // times brought to the front
+  int Invalidated = 0;   // repaint requests
+  double Scale = 1;
+  std::map<int, int> Timers;  // id -> period in ms
+};
+
+struct MessageRecord {
+  WindowHandle Owner = 0;
+  std::string Text;
+  platform::MessageIcon Icon = platform::MessageIcon::Error;
+  platform::MessageButtons Buttons = platform::MessageButtons::OK;
+};
+
+// Forgets every window, event, message and setting.
+void Reset();
+void SetScreen(const platform::ScreenInfo& screen);
+
+const WindowRecord* Find(WindowHandle h);
+// Windows that exist now, oldest first.
+std::vector<WindowHandle> LiveWindows();
+
+// Queues an event for a window behind everything queued.
+void Post(WindowHandle h, Event e);
+// Runs queued items (events and dispatcher wake-ups) in order; returns how
+// many ran. RunPending stops when the queue is empty or the loop was quit.
+bool RunOne();
+size_t RunPending();
+// Waits up to timeout for work posted from other threads, then runs it.
+size_t RunUntilIdle(std::chrono::milliseconds timeout);
+// The log of what ran: "dispatch" for a dispatcher batch, else "event:<type>".
+std::vector<std::string> TakeTrace();
+bool QuitRequested();
+
+// Moves the clock: every timer that falls due queues its Timer event.
+void AdvanceTime(std::chrono::milliseconds d);
+
+// Paints the window into a new image and returns its pixels (0xAARRGGBB).
+std::vector<uint32_t> Paint(WindowHandle h, int& width, int& height);
+
+void ScriptAnswers(std::vector<platform::MessageAnswer> answers);
+std::vector<MessageRecord> Messages();
+
+}  // namespace velton::headless

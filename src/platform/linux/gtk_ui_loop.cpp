@@ -1,0 +1,101 @@
+// The UI thread is the GLib main loop on the main thread.
+#include <glib-unix.h>
+
+#include <csignal>
+
+#include "platform/linux/gtk_state.h"
+
+namespace velton::platform {
+
+namespace gtk {
+
+State& state() {
+  static State s;
+  return s;
+}
+
+NativeWindow* find(WindowHandle h) {
+  auto& ws = state().Windows;
+  const auto it = ws.find(h);
+  return it == ws.end() ? nullptr : it->second;
+}
+
+intptr_t deliver(WindowHandle h, const Event& e) {
+  EventSink sink = state().Sink;
+  return sink != nullptr ? sink(h, e) : 0;
+}
+
+bool ensureInit() {
+  State& s = state();
+  if (!s.Initialized) s.Initialized = gtk_init_check(nullptr, nullptr) != FALSE;
+  return s.Initialized;
+}
+
+namespace {
+
+gboolean onDispatch(gpointer) {
+  State& s = state();
+  // Cleared before running: work queued meanwhile adds a fresh wake-up.
+  s.WakePending.store(false);
+  const bool more = s.Dispatch != nullptr && s.Dispatch();
+  if (more) {
+    // Same priority as input: pending events get their turn before the next batch.
+    s.WakePending.store(true);
+    return G_SOURCE_CONTINUE;
+  }
+  return G_SOURCE_REMOVE;
+}
+
+gboolean onTerminate(gpointer) {
+  if (state().Terminate != nullptr) state().Terminate();
+  return G_SOURCE_CONTINUE;
+}
+
+}  // namespace
+
+}  // namespace gtk
+
+using gtk::state;
+
+Error InitUI(int& argc, char**& argv) {
+  (void)argc;
+  (void)argv;
+  // The command line holds only paths: GTK is not given it to parse.
+  if (!gtk::ensureInit()) return MakeError("cannot open the display");
+  g_set_prgname("velton");
+  g_set_application_name("VELTON Player");
+  return NoError();
+}
+
+void SetEventSink(EventSink sink) { state().Sink = sink; }
+void SetDispatchHandler(DispatchHandler handler) { state().Dispatch = handler; }
+
+void SetTerminateHandler(TerminateHandler handler) {
+  state().Terminate = handler;
+  g_unix_signal_add(SIGINT, gtk::onTerminate, nullptr);
+  g_unix_signal_add(SIGTERM, gtk::onTerminate, nullptr);
+}
+
+void RunUILoop() {
+  auto& s = state();
+  if (s.QuitRequested) return;
+  s.Loop = g_main_loop_new(nullptr, FALSE);
+  g_main_loop_run(s.Loop);
+  g_main_loop_unref(s.Loop);
+  s.Loop = nullptr;
+}
+
+void QuitUILoop() {
+  auto& s = state();
+  s.QuitRequested = true;
+  if (s.Loop != nullptr) g_main_loop_quit(s.Loop);
+}
+
+void WakeDispatcher() {
+  auto& s = state();
+  if (!s.WakePending.exchange(true)) {
+    g_idle_add_full(G_PRIORITY_DEFAULT, gtk::onDispatch, nullptr, nullptr);
+  }
+}
+
+}  // namespace velton::platform
