@@ -141,7 +141,8 @@ bool decodeDouble(const Node& n, double& out) {
   if (isNull(n)) return true;
   if (n.kind != Node::Kind::kScalar || !n.scalar.is_number()) return false;
   const double v = n.scalar.get<double>();
-  // "1e400" parses as infinity; it is out of range, not a very large rate.
+  // The parser already refuses overflowing literals such as 1e400; this keeps
+  // the rule in one place should that ever change.
   if (!std::isfinite(v)) return false;
   out = v;
   return true;

@@ -1,0 +1,58 @@
+// Helpers shared by the test programs: temporary folders, whole-file reads
+// and writes, and child processes with time-outs.
+#pragma once
+
+#include <sys/types.h>
+
+#include <chrono>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace velton::testing {
+
+// A fresh folder under the system's temporary folder, removed with its content.
+struct TempDir {
+  TempDir();
+  ~TempDir();
+  TempDir(const TempDir&) = delete;
+  TempDir& operator=(const TempDir&) = delete;
+
+  std::string path;
+  std::string operator/(const std::string& name) const { return path + "/" + name; }
+};
+
+std::string ReadFile(const std::string& path);
+void WriteFile(const std::string& path, const std::string& bytes);
+// Permission bits of a file or folder, or -1 when it is missing.
+int FileMode(const std::string& path);
+
+// A child process started with extra environment variables.
+struct Child {
+  pid_t pid = -1;
+  int status = -1;  // exit status once reaped; -1 while running or when killed
+  bool exited = false;
+};
+
+Child Spawn(const std::vector<std::string>& argv, const std::map<std::string, std::string>& env = {});
+// Waits for the child to end; false on time-out (the child keeps running).
+bool WaitExit(Child& c, std::chrono::milliseconds timeout);
+bool Running(Child& c);
+void Kill(Child& c, int sig);
+
+// Runs a command through the shell and returns its standard output.
+std::string Capture(const std::string& command);
+
+// Polls cond every 20 ms until it holds or the time runs out.
+template <class Cond>
+bool Eventually(Cond cond, std::chrono::milliseconds timeout) {
+  const auto deadline = std::chrono::steady_clock::now() + timeout;
+  for (;;) {
+    if (cond()) return true;
+    if (std::chrono::steady_clock::now() >= deadline) return false;
+    struct timespec ts {0, 20 * 1000 * 1000};
+    nanosleep(&ts, nullptr);
+  }
+}
+
+}  // namespace velton::testing
