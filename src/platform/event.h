@@ -49,4 +49,10 @@ struct Event {
   Painter* painter = nullptr;
 };
 
+inline Event MakeEvent(EventType type) {
+  Event e;
+  e.type = type;
+  return e;
+}
+
 }  // namespace velton

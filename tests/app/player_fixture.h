@@ -1,0 +1,45 @@
+// Starts the player on the headless platform in a temporary executable
+// folder, and shuts it down at the end.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/startup.h"
+#include "platform/headless/headless.h"
+#include "support/test_support.h"
+
+namespace velton {
+
+struct PlayerRun {
+  PlayerRun() { headless::Reset(); }
+  ~PlayerRun() {
+    if (!finished) FinishPlayer(player);
+  }
+
+  std::string exePath() const { return dir / "VELTON"; }
+  std::string dataDir() const { return dir / "data"; }
+
+  bool start(const std::vector<std::string>& args = {}) {
+    StartupOptions options;
+    options.ExePath = exePath();
+    return StartPlayer(player, args, options);
+  }
+
+  int finish() {
+    finished = true;
+    return FinishPlayer(player);
+  }
+
+  Application& app() { return *player.App; }
+
+  testing::TempDir dir;
+  PlayerProcess player;
+  bool finished = false;
+};
+
+struct PlayerFixture : ::testing::Test, PlayerRun {};
+
+}  // namespace velton

@@ -1,0 +1,172 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <thread>
+
+#include "app/fault.h"
+#include "app/texts.h"
+#include "app/window_proc.h"
+#include "base/json_writer.h"
+#include "player_fixture.h"
+#include "prefs/settings_file.h"
+
+namespace velton {
+namespace {
+
+using testing::FileMode;
+using testing::ReadFile;
+using testing::WriteFile;
+
+using StartupTest = PlayerFixture;
+
+TEST(StartupKindTest, FirstWindowKindFollowsTheFirstArgumentWithAKnownExtension) {
+  struct Case {
+    std::vector<std::string> args;
+    const char* title;
+  } cases[] = {
+      {{}, "VELTON Music"},
+      {{"/some/folder"}, "VELTON Music"},
+      {{"notes.txt", "clip.MKV", "song.mp3"}, "VELTON Video"},
+      {{"song.flac", "clip.mp4"}, "VELTON Music"},
+  };
+  for (const Case& c : cases) {
+    PlayerRun f;
+    ASSERT_TRUE(f.start(c.args));
+    const auto windows = headless::LiveWindows();
+    ASSERT_EQ(windows.size(), 1u);
+    const auto* w = headless::Find(windows[0]);
+    EXPECT_EQ(w->Spec.Title, c.title);
+    EXPECT_TRUE(w->Visible);
+    EXPECT_EQ(w->Timers.at(1), 250);
+    if (c.args.empty()) {
+      EXPECT_TRUE(f.app().Pending.empty());
+    } else {
+      ASSERT_EQ(f.app().Pending.size(), 1u);
+      EXPECT_EQ(f.app().Pending[0].Paths, c.args);  // unchanged, not made absolute
+      EXPECT_TRUE(f.app().Pending[0].PlayNew);
+      EXPECT_EQ(f.app().Pending[0].Origin, 0u);
+    }
+    // The loop's first event is the start of engine preparation.
+    ASSERT_TRUE(headless::RunOne());
+    EXPECT_EQ(headless::TakeTrace(), std::vector<std::string>{"event:appstart"});
+    EXPECT_EQ(f.finish(), 0);
+  }
+}
+
+TEST(WindowPlacementTest, ScaledBaseSizeFitsTheScreenAndIsCentred) {
+  struct Case {
+    MediaKind kind;
+    platform::ScreenInfo screen;
+    int x, y, w, h, minW, minH;
+  } cases[] = {
+      {MediaKind::Music, {1366, 768, 1}, 183, 84, 1000, 600, 840, 560},
+      {MediaKind::Music, {1366, 768, 1.5}, 30, 36, 1306, 696, 1260, 768},
+      {MediaKind::Video, {1366, 768, 1}, 183, 34, 1000, 700, 800, 460},
+      {MediaKind::Settings, {1280, 720, 1}, 180, 24, 920, 672, 860, 680},
+      {MediaKind::Music, {1280, 720, 2}, 40, 48, 1200, 624, 1280, 720},
+  };
+  for (const Case& c : cases) {
+    const platform::WindowSpec s = InitialWindowSpec(c.kind, c.screen);
+    EXPECT_EQ((std::vector<int>{s.X, s.Y, s.Width, s.Height, s.MinWidth, s.MinHeight}),
+              (std::vector<int>{c.x, c.y, c.w, c.h, c.minW, c.minH}))
+        << static_cast<int>(c.kind) << " at " << c.screen.Width << "x" << c.screen.Height << " "
+        << c.screen.Scale;
+  }
+}
+
+TEST(StartupFilesTest, DataFolderAndLogAreOwnerOnlyAndAnOversizedLogIsMovedAside) {
+  {
+    PlayerRun fresh;
+    ASSERT_TRUE(fresh.start());
+    EXPECT_EQ(FileMode(fresh.dataDir()), 0700);
+    EXPECT_EQ(FileMode(fresh.dataDir() + "/velton.log"), 0600);
+  }
+  PlayerRun again;
+  WriteFile(again.dataDir() + "/velton.log", std::string(kLogRotateBytes + 1, 'x'));
+  ASSERT_TRUE(again.start());
+  EXPECT_EQ(platform::FileSize(again.dataDir() + "/velton.log.old"), kLogRotateBytes + 1);
+  EXPECT_EQ(platform::FileSize(again.dataDir() + "/velton.log"), 0);
+}
+
+TEST_F(StartupTest, DataFolderThatCannotBeMadeIsReportedAndEndsQuietly) {
+  WriteFile(dataDir(), "a file where the folder should be");
+  EXPECT_FALSE(start({"song.mp3"}));
+  EXPECT_TRUE(headless::LiveWindows().empty());
+  const auto messages = headless::Messages();
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].Text, texts::kNoDataFolder);
+  EXPECT_EQ(messages[0].Icon, platform::MessageIcon::Error);
+  EXPECT_EQ(finish(), 0);
+}
+
+TEST_F(StartupTest, RepairedSettingsAreWrittenBackWhenTheLastWindowCloses) {
+  WriteFile(dataDir() + "/settings.json",
+            R"({"Music_Volume": 150, "default_rate": 5, "version": 7, "theme": 1})");
+  ASSERT_TRUE(start());
+  EXPECT_EQ(app().Prefs.MusicVolume, 100);
+  headless::Post(headless::LiveWindows()[0], MakeEvent(EventType::Close));
+  headless::RunPending();
+  EXPECT_TRUE(headless::QuitRequested());
+  EXPECT_TRUE(app().Ctx.Cancelled());
+  EXPECT_EQ(finish(), 0);
+
+  Preferences expected = Defaults();
+  expected.MusicVolume = 100;
+  expected.DefaultRate = 3;
+  expected.Version = 7;
+  expected.Theme = 1;
+  const std::string text = ReadFile(dataDir() + "/settings.json");
+  EXPECT_EQ(text, EncodeJSON(PrefsToJSON(expected)).value);
+  EXPECT_NE(text.find("\n  \"music_volume\": 100,\n"), std::string::npos);
+  EXPECT_NE(text.find("\n  \"default_rate\": 3,\n"), std::string::npos);
+}
+
+TEST_F(StartupTest, FailedSaveIsLoggedAndShownOnEveryWindowAndKeepsTheOldFile) {
+  ASSERT_TRUE(start());
+  const std::string settings = dataDir() + "/settings.json";
+  WriteFile(settings + "/keep", "old");  // a folder the rename cannot replace
+  SavePrefs(app());
+  for (auto& [h, w] : app().Windows) EXPECT_EQ(w->Status, texts::kSettingsNotSaved);
+  EXPECT_EQ(ReadFile(settings + "/keep"), "old");
+  EXPECT_FALSE(std::filesystem::exists(settings + ".tmp"));
+  EXPECT_NE(ReadFile(dataDir() + "/velton.log").find("settings save: "), std::string::npos);
+}
+
+TEST_F(StartupTest, FatalFaultOnTheUIThreadIsLoggedShownAndStillCleansUp) {
+  ASSERT_TRUE(start());
+  std::thread([] { postUI([] { Fatal("CreateWindowExW failed"); }); }).join();
+  headless::RunPending();
+  EXPECT_TRUE(headless::QuitRequested());
+  EXPECT_EQ(finish(), 0);
+  EXPECT_NE(ReadFile(dataDir() + "/velton.log").find("panic: CreateWindowExW failed\n"),
+            std::string::npos);
+  const auto messages = headless::Messages();
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].Text,
+            "アプリを継続できないエラーが発生しました。\nCreateWindowExW failed\n\n"
+            "詳細はローカルの velton.log を確認してください。");
+  // The fault ended the run before the normal exit: nothing was saved.
+  EXPECT_FALSE(std::filesystem::exists(dataDir() + "/settings.json"));
+}
+
+TEST_F(StartupTest, TerminationClosesEveryWindowAsANormalExit) {
+  ASSERT_TRUE(start({"clip.mp4"}));
+  HandleTerminate();
+  EXPECT_TRUE(headless::LiveWindows().empty());
+  EXPECT_TRUE(headless::QuitRequested());
+  EXPECT_EQ(finish(), 0);
+  EXPECT_TRUE(std::filesystem::exists(dataDir() + "/settings.json"));
+}
+
+TEST_F(StartupTest, PaintFillsTheWindowWithTheThemeBackground) {
+  WriteFile(dataDir() + "/settings.json", R"({"theme": 2})");
+  ASSERT_TRUE(start());
+  int w = 0, h = 0;
+  const auto pixels = headless::Paint(headless::LiveWindows()[0], w, h);
+  ASSERT_EQ(pixels.size(), static_cast<size_t>(w) * h);
+  EXPECT_EQ(pixels.front(), 0xFFF7FBFFu);
+  EXPECT_EQ(pixels.back(), 0xFFF7FBFFu);
+}
+
+}  // namespace
+}  // namespace velton
