@@ -1,6 +1,7 @@
 #include "support/test_support.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/stat.h>
@@ -105,6 +106,52 @@ std::string Capture(const std::string& command) {
   while ((n = std::fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
   ::pclose(p);
   return out;
+}
+
+}  // namespace velton::testing
+
+namespace velton::testing {
+
+Xvfb::Xvfb() {
+  int fds[2];
+  if (::pipe(fds) != 0) return;
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  // Closed before the dup: the read end may itself be descriptor 3.
+  posix_spawn_file_actions_addclose(&actions, fds[0]);
+  posix_spawn_file_actions_adddup2(&actions, fds[1], 3);
+  std::vector<std::string> args{"/usr/bin/Xvfb", "-displayfd", "3",      "-screen",
+                                "0",             "1366x768x24", "-nolisten", "tcp"};
+  std::vector<char*> argp;
+  for (auto& a : args) argp.push_back(a.data());
+  argp.push_back(nullptr);
+  if (posix_spawn(&server.pid, argp[0], &actions, nullptr, argp.data(), environ) != 0) {
+    server.pid = -1;
+  }
+  posix_spawn_file_actions_destroy(&actions);
+  ::close(fds[1]);
+  // Xvfb writes its display number once it accepts clients.
+  std::string number;
+  pollfd p{fds[0], POLLIN, 0};
+  while (server.pid > 0 && ::poll(&p, 1, 10000) > 0) {
+    char c;
+    if (::read(fds[0], &c, 1) != 1 || c == '\n') break;
+    number += c;
+  }
+  ::close(fds[0]);
+  if (!number.empty()) display = ":" + number;
+}
+
+Xvfb::~Xvfb() {
+  Kill(server, SIGTERM);
+  if (!WaitExit(server, std::chrono::seconds(5))) {
+    Kill(server, SIGKILL);
+    WaitExit(server, std::chrono::seconds(5));
+  }
+}
+
+std::string Xvfb::Run(const std::string& command) const {
+  return Capture("DISPLAY=" + display + " " + command + " 2>/dev/null");
 }
 
 }  // namespace velton::testing

@@ -56,3 +56,23 @@ bool Eventually(Cond cond, std::chrono::milliseconds timeout) {
 }
 
 }  // namespace velton::testing
+
+namespace velton::testing {
+
+// A private X server for one test: started with a display number of its own
+// choosing, ended with the object.
+struct Xvfb {
+  Xvfb();
+  ~Xvfb();
+  Xvfb(const Xvfb&) = delete;
+  Xvfb& operator=(const Xvfb&) = delete;
+
+  bool ok() const { return !display.empty(); }
+  // Runs a command with DISPLAY set to this server; returns its output.
+  std::string Run(const std::string& command) const;
+
+  Child server;
+  std::string display;  // ":N"
+};
+
+}  // namespace velton::testing

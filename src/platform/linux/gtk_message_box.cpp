@@ -25,6 +25,9 @@ MessageAnswer ShowMessageBox(WindowHandle owner, const std::string& text, Messag
       parent, GTK_DIALOG_MODAL, type,
       buttons == MessageButtons::YesNo ? GTK_BUTTONS_YES_NO : GTK_BUTTONS_OK, "%s", text.c_str());
   gtk_window_set_title(GTK_WINDOW(dialog), kMessageCaption);
+  // Placed by GTK itself, so it is centred even where no window manager runs.
+  gtk_window_set_position(GTK_WINDOW(dialog),
+                          parent != nullptr ? GTK_WIN_POS_CENTER_ON_PARENT : GTK_WIN_POS_CENTER);
   const int response = gtk_dialog_run(GTK_DIALOG(dialog));
   gtk_widget_destroy(dialog);
   if (buttons == MessageButtons::YesNo) {

@@ -1,0 +1,148 @@
+// The built player on a real X server: windows appear, a second start hands
+// over and ends, the settings come back repaired, failures reach the user.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "app/forwarding.h"
+#include "base/json_writer.h"
+#include "platform/instance_channel.h"
+#include "prefs/settings_file.h"
+#include "support/test_support.h"
+
+namespace velton {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::Child;
+using testing::Eventually;
+using testing::ReadFile;
+using testing::TempDir;
+using testing::WriteFile;
+
+struct PlayerE2ETest : ::testing::Test {
+  void SetUp() override {
+    ASSERT_TRUE(x.ok()) << "Xvfb did not start";
+    std::filesystem::copy_file(VELTON_EXE, exe());
+  }
+  void TearDown() override {
+    for (Child* c : started) {
+      testing::Kill(*c, SIGKILL);
+      testing::WaitExit(*c, 5s);
+    }
+  }
+
+  std::string exe() const { return dir / "velton"; }
+  std::string log() const { return ReadFile(dir / "data/velton.log"); }
+
+  Child launch(const std::vector<std::string>& args = {}) {
+    std::vector<std::string> argv{exe()};
+    argv.insert(argv.end(), args.begin(), args.end());
+    return testing::Spawn(argv, {{"DISPLAY", x.display},
+                                 {"NO_AT_BRIDGE", "1"},
+                                 {"VELTON_DIAGNOSTICS", "1"}});
+  }
+
+  // Visible windows with exactly this title.
+  std::string windows(const std::string& title) {
+    return x.Run("xdotool search --onlyvisible --name '^" + title + "$'");
+  }
+
+  testing::Xvfb x;
+  TempDir dir;
+  std::vector<Child*> started;
+};
+
+TEST_F(PlayerE2ETest, RunsAsOneInstanceAndWritesBackRepairedSettingsAtExit) {
+  WriteFile(dir / "data/settings.json", R"({"music_volume": 150, "version": 7, "accent": 9})");
+  Child first = launch();
+  started.push_back(&first);
+  ASSERT_TRUE(Eventually([&] { return !windows("VELTON Music").empty(); }, 20s)) << log();
+  ASSERT_TRUE(Eventually([&] { return log().find("diag: first paint") != std::string::npos; }, 10s));
+
+  // The window shows the dark theme's background colour.
+  const std::string id = windows("VELTON Music").substr(0, windows("VELTON Music").find('\n'));
+  const std::string geometry = x.Run("xdotool getwindowgeometry " + id);
+  EXPECT_NE(geometry.find("Position: 183,84"), std::string::npos) << geometry;
+  EXPECT_NE(geometry.find("Geometry: 1000x600"), std::string::npos) << geometry;
+  EXPECT_NE(x.Run("import -window root -crop 1x1+683+384 -depth 8 txt:-").find("#111820"),
+            std::string::npos);
+
+  // A second start hands its path over and ends at once; the first keeps running.
+  const auto before = std::chrono::steady_clock::now();
+  Child second = launch({"relative/song.mp3"});
+  started.push_back(&second);
+  ASSERT_TRUE(testing::WaitExit(second, 1s));
+  EXPECT_LT(std::chrono::steady_clock::now() - before, 1s);
+  EXPECT_EQ(second.status, 0);
+  EXPECT_TRUE(testing::Running(first));
+  EXPECT_TRUE(Eventually([&] { return log().find("diag: forwarded 1 paths") != std::string::npos; },
+                         5s));
+
+  Child third = launch();
+  started.push_back(&third);
+  ASSERT_TRUE(testing::WaitExit(third, 2s));
+  EXPECT_EQ(third.status, 0);
+  EXPECT_TRUE(Eventually([&] { return log().find("diag: forwarded 0 paths") != std::string::npos; },
+                         5s));
+  EXPECT_EQ(windows("VELTON Music").empty(), false);
+
+  // Terminating closes the window as a normal exit would.
+  testing::Kill(first, SIGTERM);
+  ASSERT_TRUE(testing::WaitExit(first, 10s));
+  EXPECT_EQ(first.status, 0);
+  Preferences expected = Defaults();
+  expected.MusicVolume = 100;
+  expected.Version = 7;
+  expected.Accent = 2;
+  EXPECT_EQ(ReadFile(dir / "data/settings.json"), EncodeJSON(PrefsToJSON(expected)).value);
+}
+
+TEST_F(PlayerE2ETest, ADataFolderThatCannotBeMadeIsExplainedAndTheProcessEndsWithZero) {
+  WriteFile(dir / "data", "a file in the folder's place");
+  Child player = launch({"song.mp3"});
+  started.push_back(&player);
+  std::string dialog;
+  ASSERT_TRUE(Eventually(
+      [&] {
+        dialog = windows("VELTON Player");
+        return !dialog.empty();
+      },
+      20s));
+  EXPECT_TRUE(windows("VELTON Music").empty());
+  const std::string id = dialog.substr(0, dialog.find('\n'));
+  // Without a window manager the dialog needs the focus given by hand.
+  x.Run("xdotool windowfocus " + id);
+  x.Run("xdotool key Return");
+  ASSERT_TRUE(testing::WaitExit(player, 10s));
+  EXPECT_EQ(player.status, 0);
+}
+
+TEST_F(PlayerE2ETest, APrimaryThatNeverAnswersGetsTheInformationMessageAfterTheLastAttempt) {
+  // Hold the data folder's name without serving it, as a primary still starting would.
+  platform::InstanceLock held;
+  ASSERT_EQ(platform::AcquireInstanceLock(InstanceName(dir / "data"), held),
+            platform::LockOutcome::Primary);
+  const auto before = std::chrono::steady_clock::now();
+  Child second = launch({"song.mp3"});
+  started.push_back(&second);
+  std::string dialog;
+  ASSERT_TRUE(Eventually(
+      [&] {
+        dialog = windows("VELTON Player");
+        return !dialog.empty();
+      },
+      20s));
+  // Forty attempts with 75 ms pauses between them came first.
+  EXPECT_GE(std::chrono::steady_clock::now() - before, 39 * 75ms);
+  EXPECT_NE(log().find("diag: message box: VELTONはすでに起動中です。"), std::string::npos);
+  x.Run("xdotool windowfocus " + dialog.substr(0, dialog.find('\n')));
+  x.Run("xdotool key Return");
+  ASSERT_TRUE(testing::WaitExit(second, 10s));
+  EXPECT_EQ(second.status, 0);
+  EXPECT_TRUE(windows("VELTON Music").empty());
+  platform::ReleaseInstanceLock(held);
+}
+
+}  // namespace
+}  // namespace velton
