@@ -9,6 +9,7 @@ packages=(
   # windows, drawing, text
   libgtk-3-dev libcairo2-dev libpango1.0-dev fonts-noto-cjk
   # playback engine
+  # (libvlc-bin writes the plugin cache, without which the engine starts slowly)
   libvlc-dev libvlc5 vlc-plugin-base vlc-plugin-video-output libvlc-bin
   # HTTPS, SHA-256, ZIP, JSON, MP3, images
   libcurl4-openssl-dev libssl-dev libzip-dev nlohmann-json3-dev libmpg123-dev
@@ -34,8 +35,3 @@ if [[ $(id -u) -ne 0 ]]; then sudo="sudo"; fi
 echo "install-deps: installing ${missing[*]}"
 $sudo apt-get update -qq
 DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
-
-# The engine starts in milliseconds only with its plugin cache in place.
-if [[ -x /usr/lib/x86_64-linux-gnu/vlc/vlc-cache-gen ]]; then
-  $sudo /usr/lib/x86_64-linux-gnu/vlc/vlc-cache-gen /usr/lib/x86_64-linux-gnu/vlc/plugins || true
-fi
