@@ -13,9 +13,13 @@ namespace {
 std::atomic<Application*> published{nullptr};
 }
 
-Application* App() { return published.load(std::memory_order_acquire); }
+Application* App() {
+  return published.load(std::memory_order_acquire);
+}
 
-void PublishApp(Application* app) { published.store(app, std::memory_order_release); }
+void PublishApp(Application* app) {
+  published.store(app, std::memory_order_release);
+}
 
 void postUI(std::function<void()> fn) {
   Application* app = App();
@@ -46,14 +50,16 @@ Window* FindWindow(Application& app, WindowHandle h) {
 }
 
 void RefreshAll(Application& app) {
-  for (auto& [h, w] : app.Windows) Refresh(app, *w);
+  for (auto& [h, w] : app.Windows)
+    Refresh(app, *w);
 }
 
 void SavePrefs(Application& app) {
   const Error err = SavePrefsFile(JoinPath(app.DataDir, "settings.json"), app.Prefs);
   if (!err) return;
   Logf("settings save: %s", err.text.c_str());
-  for (auto& [h, w] : app.Windows) w->Status = texts::kSettingsNotSaved;
+  for (auto& [h, w] : app.Windows)
+    w->Status = texts::kSettingsNotSaved;
 }
 
 }  // namespace velton

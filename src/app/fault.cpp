@@ -5,7 +5,9 @@
 
 namespace velton {
 
-void Fatal(std::string text) { throw FatalFault{std::move(text)}; }
+void Fatal(std::string text) {
+  throw FatalFault{std::move(text)};
+}
 
 void RecordFault(Application& app, std::string text) {
   if (!app.Fault) app.Fault = std::move(text);

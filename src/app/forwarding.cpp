@@ -3,8 +3,8 @@
 #include <thread>
 
 #include "app/application.h"
-#include "base/diagnostics.h"
 #include "app/open_paths.h"
+#include "base/diagnostics.h"
 #include "base/json.h"
 #include "base/json_writer.h"
 #include "platform/sha256.h"
@@ -28,7 +28,8 @@ std::string InstanceName(const std::string& dataDir) {
 
 std::string EncodeForwardPayload(const std::vector<std::string>& args) {
   Json list = Json::array();
-  for (const auto& a : args) list.push_back(a);
+  for (const auto& a : args)
+    list.push_back(a);
   // Strings always encode; invalid UTF-8 becomes U+FFFD, as JSON text must be UTF-8.
   return EncodeJSON(list).value;
 }

@@ -13,7 +13,6 @@ struct Application;
 
 // Nothing for an empty list. Until the engine is ready the request waits in
 // Pending, in arrival order.
-void OpenPaths(Application& app, std::vector<std::string> paths, WindowHandle origin,
-               bool playNew);
+void OpenPaths(Application& app, std::vector<std::string> paths, WindowHandle origin, bool playNew);
 
 }  // namespace velton

@@ -2,11 +2,11 @@
 
 #include <cstdio>
 
-#include "base/diagnostics.h"
 #include "app/fault.h"
 #include "app/forwarding.h"
 #include "app/texts.h"
 #include "app/window_proc.h"
+#include "base/diagnostics.h"
 #include "base/strings.h"
 #include "platform/files.h"
 #include "platform/message_box.h"
@@ -146,7 +146,8 @@ int FinishPlayer(PlayerProcess& p) {
 int PlayerMain(int argc, char** argv) {
   MarkProcessStart();
   std::vector<std::string> args;
-  for (int i = 1; i < argc; ++i) args.emplace_back(argv[i]);
+  for (int i = 1; i < argc; ++i)
+    args.emplace_back(argv[i]);
   PlayerProcess p;
   if (StartPlayer(p, args)) RunPlayerLoop(p);
   return FinishPlayer(p);

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "app/application.h"
-#include "base/logger.h"
 #include "app/forwarding.h"
+#include "base/logger.h"
 #include "platform/instance_channel.h"
 
 namespace velton {

@@ -21,9 +21,12 @@ const WindowKindInfo& KindInfo(MediaKind kind) {
   static const WindowKindInfo video{"VELTON Video", 1000, 700, 800, 460};
   static const WindowKindInfo settings{"VELTON 設定", 920, 760, 860, 680};
   switch (kind) {
-    case MediaKind::Music: return music;
-    case MediaKind::Video: return video;
-    default: return settings;
+    case MediaKind::Music:
+      return music;
+    case MediaKind::Video:
+      return video;
+    default:
+      return settings;
   }
 }
 
@@ -73,9 +76,15 @@ Window* NewWindow(Application& app, MediaKind kind, WindowHandle owner) {
   app.Windows[h] = std::move(w);
 
   switch (kind) {
-    case MediaKind::Music: app.MusicWindow = win; break;
-    case MediaKind::Video: app.VideoWindow = win; break;
-    case MediaKind::Settings: app.SettingsWindow = win; break;
+    case MediaKind::Music:
+      app.MusicWindow = win;
+      break;
+    case MediaKind::Video:
+      app.VideoWindow = win;
+      break;
+    case MediaKind::Settings:
+      app.SettingsWindow = win;
+      break;
   }
   platform::SetWindowTimer(h, kMetaTimer, kMetaTimerMS);
   platform::ShowTopWindow(h, true);

@@ -1,8 +1,8 @@
 #include "app/window_proc.h"
 
 #include "app/application.h"
-#include "base/diagnostics.h"
 #include "app/fault.h"
+#include "base/diagnostics.h"
 #include "platform/ui_loop.h"
 #include "render/painter.h"
 #include "render/palette.h"
@@ -40,9 +40,15 @@ intptr_t windowProc(Application& app, Window& w, const Event& e) {
     case EventType::Paint:
       if (e.painter != nullptr) paint(w, *e.painter);
       return 0;
-    case EventType::Size: Refresh(app, w); return 0;
-    case EventType::Close: RequestClose(app, w); return 0;
-    case EventType::Destroy: destroyed(app, w); return 0;
+    case EventType::Size:
+      Refresh(app, w);
+      return 0;
+    case EventType::Close:
+      RequestClose(app, w);
+      return 0;
+    case EventType::Destroy:
+      destroyed(app, w);
+      return 0;
     case EventType::DpiChanged:
       w.Scale = e.scale;
       Refresh(app, w);
@@ -51,7 +57,8 @@ intptr_t windowProc(Application& app, Window& w, const Event& e) {
       // Engine preparation begins here, once the loop runs and the window shows.
       Diag("app start %.1f ms after start", MillisSinceStart());
       return 0;
-    default: return 0;
+    default:
+      return 0;
   }
 }
 
@@ -79,7 +86,8 @@ void HandleTerminate() {
   RunGuarded(*app, [&] {
     // Close as the user would, so that the normal exit (and the settings save) follows.
     std::vector<WindowHandle> open;
-    for (auto& [h, w] : app->Windows) open.push_back(h);
+    for (auto& [h, w] : app->Windows)
+      open.push_back(h);
     for (WindowHandle h : open) {
       if (Window* w = FindWindow(*app, h)) RequestClose(*app, *w);
     }

@@ -39,7 +39,8 @@ void cancelState(const std::shared_ptr<ContextState>& s) {
   // Hooks and children run outside the lock: a hook may take other locks that
   // a waiter holds while it checks this context.
   if (!hooks.empty()) {
-    for (auto& [id, fn] : hooks) fn();
+    for (auto& [id, fn] : hooks)
+      fn();
     {
       std::lock_guard<std::mutex> lock(s->mu);
       s->hooksRunning = false;
@@ -53,7 +54,9 @@ void cancelState(const std::shared_ptr<ContextState>& s) {
 
 }  // namespace
 
-Context NewContext() { return Context{std::make_shared<ContextState>()}; }
+Context NewContext() {
+  return Context{std::make_shared<ContextState>()};
+}
 
 Context NewChildContext(const Context& parent) {
   Context child = NewContext();
@@ -73,7 +76,9 @@ Context NewChildContext(const Context& parent) {
   return child;
 }
 
-void Context::Cancel() const { cancelState(state); }
+void Context::Cancel() const {
+  cancelState(state);
+}
 
 bool Context::Cancelled() const {
   std::lock_guard<std::mutex> lock(state->mu);
@@ -114,6 +119,8 @@ void Context::StopAfterCancel(uint64_t id) const {
 CancelHook::CancelHook(const Context& c, std::function<void()> fn)
     : ctx(c), id(c.AfterCancel(std::move(fn))) {}
 
-CancelHook::~CancelHook() { ctx.StopAfterCancel(id); }
+CancelHook::~CancelHook() {
+  ctx.StopAfterCancel(id);
+}
 
 }  // namespace velton

@@ -22,7 +22,9 @@ bool DiagnosticsEnabled() {
   return enabled;
 }
 
-void MarkProcessStart() { processStart = std::chrono::steady_clock::now(); }
+void MarkProcessStart() {
+  processStart = std::chrono::steady_clock::now();
+}
 
 double MillisSinceStart() {
   return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - processStart)

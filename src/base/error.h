@@ -14,8 +14,12 @@ struct Error {
   explicit operator bool() const { return failed; }
 };
 
-inline Error NoError() { return {}; }
-inline Error MakeError(std::string text) { return Error{std::move(text), true}; }
+inline Error NoError() {
+  return {};
+}
+inline Error MakeError(std::string text) {
+  return Error{std::move(text), true};
+}
 
 // Prefixes the text of an error with what was being done ("open x: ...").
 inline Error Wrap(std::string_view what, const Error& err) {

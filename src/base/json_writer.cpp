@@ -26,7 +26,8 @@ bool appendNumber(std::string& out, double v) {
     const size_t e = text.find('e');
     if (e != std::string::npos && e + 2 < text.size() && text[e + 2] == '0') {
       size_t digits = e + 2;
-      while (digits + 1 < text.size() && text[digits] == '0') text.erase(digits, 1);
+      while (digits + 1 < text.size() && text[digits] == '0')
+        text.erase(digits, 1);
     }
   }
   if (text == "-0") text = "0";
@@ -41,11 +42,21 @@ void appendString(std::string& out, const std::string& s) {
   for (const char ch : valid) {
     const auto c = static_cast<unsigned char>(ch);
     switch (c) {
-      case '"': out += "\\\""; break;
-      case '\\': out += "\\\\"; break;
-      case '\n': out += "\\n"; break;
-      case '\r': out += "\\r"; break;
-      case '\t': out += "\\t"; break;
+      case '"':
+        out += "\\\"";
+        break;
+      case '\\':
+        out += "\\\\";
+        break;
+      case '\n':
+        out += "\\n";
+        break;
+      case '\r':
+        out += "\\r";
+        break;
+      case '\t':
+        out += "\\t";
+        break;
       default:
         if (c < 0x20) {
           out += "\\u00";
@@ -65,12 +76,23 @@ bool encode(std::string& out, const Json& v, int depth) {
     out.append(static_cast<size_t>(d) * 2, ' ');
   };
   switch (v.type()) {
-    case Json::value_t::null: out += "null"; return true;
-    case Json::value_t::boolean: out += v.get<bool>() ? "true" : "false"; return true;
-    case Json::value_t::number_integer: out += std::to_string(v.get<int64_t>()); return true;
-    case Json::value_t::number_unsigned: out += std::to_string(v.get<uint64_t>()); return true;
-    case Json::value_t::number_float: return appendNumber(out, v.get<double>());
-    case Json::value_t::string: appendString(out, v.get_ref<const std::string&>()); return true;
+    case Json::value_t::null:
+      out += "null";
+      return true;
+    case Json::value_t::boolean:
+      out += v.get<bool>() ? "true" : "false";
+      return true;
+    case Json::value_t::number_integer:
+      out += std::to_string(v.get<int64_t>());
+      return true;
+    case Json::value_t::number_unsigned:
+      out += std::to_string(v.get<uint64_t>());
+      return true;
+    case Json::value_t::number_float:
+      return appendNumber(out, v.get<double>());
+    case Json::value_t::string:
+      appendString(out, v.get_ref<const std::string&>());
+      return true;
     case Json::value_t::array: {
       if (v.empty()) {
         out += "[]";
@@ -107,7 +129,8 @@ bool encode(std::string& out, const Json& v, int depth) {
       out += '}';
       return true;
     }
-    default: return false;
+    default:
+      return false;
   }
 }
 

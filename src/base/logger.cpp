@@ -52,7 +52,9 @@ void WriteLog(Logger& log, std::string_view text) {
   if (log.file.open()) (void)platform::WriteAll(log.file, line);
 }
 
-void SetProcessLogger(Logger* log) { processLogger.store(log); }
+void SetProcessLogger(Logger* log) {
+  processLogger.store(log);
+}
 
 void Logf(const char* fmt, ...) {
   Logger* log = processLogger.load();

@@ -8,12 +8,12 @@ namespace velton {
 namespace {
 
 constexpr std::array<std::string_view, 18> kMusicExtensions = {
-    ".mp3",  ".flac", ".wav", ".m4a", ".aac", ".ogg", ".opus", ".wma", ".aiff",
-    ".aif",  ".alac", ".ape", ".m4b", ".ac3", ".dts", ".amr",  ".oga", ".wv"};
+    ".mp3", ".flac", ".wav", ".m4a", ".aac", ".ogg", ".opus", ".wma", ".aiff",
+    ".aif", ".alac", ".ape", ".m4b", ".ac3", ".dts", ".amr",  ".oga", ".wv"};
 
 constexpr std::array<std::string_view, 18> kVideoExtensions = {
-    ".mp4", ".mkv", ".mov", ".avi", ".webm", ".wmv", ".m4v", ".mpeg", ".mpg",
-    ".ts",  ".mts", ".m2ts", ".3gp", ".flv", ".ogv", ".vob", ".m2v", ".asf"};
+    ".mp4", ".mkv", ".mov",  ".avi", ".webm", ".wmv", ".m4v", ".mpeg", ".mpg",
+    ".ts",  ".mts", ".m2ts", ".3gp", ".flv",  ".ogv", ".vob", ".m2v",  ".asf"};
 
 bool contains(const auto& set, std::string_view ext) {
   for (std::string_view e : set) {

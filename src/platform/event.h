@@ -17,22 +17,22 @@ struct Painter;
 using WindowHandle = std::uintptr_t;
 
 enum class EventType {
-  Paint,        // painter set; draw the whole client area
-  Size,         // width, height: new client size in device pixels
-  Close,        // the user or the system asks the window to close
-  Destroy,      // the native window is gone
-  KeyDown,      // key: virtual-key code, mods, repeat
-  MouseMove,    // point in window units
-  MouseDown,    // primary button
+  Paint,      // painter set; draw the whole client area
+  Size,       // width, height: new client size in device pixels
+  Close,      // the user or the system asks the window to close
+  Destroy,    // the native window is gone
+  KeyDown,    // key: virtual-key code, mods, repeat
+  MouseMove,  // point in window units
+  MouseDown,  // primary button
   MouseUp,
   DoubleClick,
   RightUp,
-  Wheel,        // wheelDelta in 1/120 notches, point
-  DropFiles,    // paths
-  Timer,        // timerID
-  DpiChanged,   // scale
+  Wheel,       // wheelDelta in 1/120 notches, point
+  DropFiles,   // paths
+  Timer,       // timerID
+  DpiChanged,  // scale
   CaptureLost,
-  AppStart,     // the loop runs and the first window is on screen
+  AppStart,  // the loop runs and the first window is on screen
 };
 
 struct Event {

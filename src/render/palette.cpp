@@ -31,14 +31,22 @@ constexpr uint32_t kAccentDim[3][3] = {{0xFF40392F, 0xFFD9EEF4, 0xFFFFE5F2},
 
 Colours current = kThemes[0];
 
-int themeIndex(int theme) { return theme == 1 || theme == 2 ? theme : 0; }
-int accentIndex(int choice) { return choice == 1 || choice == 2 ? choice : 0; }
+int themeIndex(int theme) {
+  return theme == 1 || theme == 2 ? theme : 0;
+}
+int accentIndex(int choice) {
+  return choice == 1 || choice == 2 ? choice : 0;
+}
 
 }  // namespace
 
-const Colours& Palette() { return current; }
+const Colours& Palette() {
+  return current;
+}
 
-void setPalette(int theme) { current = kThemes[themeIndex(theme)]; }
+void setPalette(int theme) {
+  current = kThemes[themeIndex(theme)];
+}
 
 uint32_t accentColour(int theme, int accentChoice) {
   return kAccent[accentIndex(accentChoice)][themeIndex(theme)];

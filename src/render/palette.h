@@ -11,15 +11,35 @@ namespace velton {
 // "hover") that would otherwise collide with ordinary names.
 namespace palette {
 enum Slot {
-  bg, panel, well, stroke, text, muted, faint, titleTop, titleBottom, hover, transportFill,
-  transportRing, rowSelected, rowHover, dropFill, setupFill, artTop, artBottom, artRing, waveIdle,
+  bg,
+  panel,
+  well,
+  stroke,
+  text,
+  muted,
+  faint,
+  titleTop,
+  titleBottom,
+  hover,
+  transportFill,
+  transportRing,
+  rowSelected,
+  rowHover,
+  dropFill,
+  setupFill,
+  artTop,
+  artBottom,
+  artRing,
+  waveIdle,
   kSlots
 };
 }  // namespace palette
 
 // The colours of the current theme, 0xAARRGGBB by slot.
 const std::array<uint32_t, palette::kSlots>& Palette();
-inline uint32_t PaletteColour(palette::Slot slot) { return Palette()[slot]; }
+inline uint32_t PaletteColour(palette::Slot slot) {
+  return Palette()[slot];
+}
 
 // Selects the theme's colours; a theme outside 0..2 selects the dark theme.
 void setPalette(int theme);

@@ -40,7 +40,8 @@ TEST(ForwardPayloadTest, OnlyAnArrayOfStringsIsAccepted) {
       {R"(["a.mp3"] x)", std::nullopt},
       {"", std::nullopt},
   };
-  for (const Case& c : cases) EXPECT_EQ(DecodeForwardPayload(c.payload), c.paths) << c.payload;
+  for (const Case& c : cases)
+    EXPECT_EQ(DecodeForwardPayload(c.payload), c.paths) << c.payload;
 
   const std::vector<std::string> args{"relative/x.mp3", "/abs/y z.mkv", "quote\"d"};
   EXPECT_EQ(DecodeForwardPayload(EncodeForwardPayload(args)), args);
@@ -53,8 +54,8 @@ TEST(ForwardPayloadTest, TheEnvelopeMustBeOursAndHoldOneByteToTwoMebibytes) {
     uint32_t size;
     bool admitted;
   } cases[] = {
-      {kForwardTag, 1, true},           {kForwardTag, kForwardLimit, true},
-      {kForwardTag, 0, false},          {kForwardTag, kForwardLimit + 1, false},
+      {kForwardTag, 1, true},       {kForwardTag, kForwardLimit, true},
+      {kForwardTag, 0, false},      {kForwardTag, kForwardLimit + 1, false},
       {kForwardTag + 1, 10, false},
   };
   for (const Case& c : cases) {
@@ -64,8 +65,8 @@ TEST(ForwardPayloadTest, TheEnvelopeMustBeOursAndHoldOneByteToTwoMebibytes) {
 
 // A primary serving a unique name on a real socket, recording what it accepts.
 struct Primary {
-  explicit Primary(bool listen = true) : name("VELTONPlayer-test-" + std::to_string(::getpid()) +
-                                              "-" + std::to_string(counter++)) {
+  explicit Primary(bool listen = true)
+      : name("VELTONPlayer-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++)) {
     EXPECT_EQ(platform::AcquireInstanceLock(name, lock), platform::LockOutcome::Primary);
     if (listen) Listen();
   }

@@ -126,7 +126,8 @@ TEST_F(StartupTest, FailedSaveIsLoggedAndShownOnEveryWindowAndKeepsTheOldFile) {
   const std::string settings = dataDir() + "/settings.json";
   WriteFile(settings + "/keep", "old");  // a folder the rename cannot replace
   SavePrefs(app());
-  for (auto& [h, w] : app().Windows) EXPECT_EQ(w->Status, texts::kSettingsNotSaved);
+  for (auto& [h, w] : app().Windows)
+    EXPECT_EQ(w->Status, texts::kSettingsNotSaved);
   EXPECT_EQ(ReadFile(settings + "/keep"), "old");
   EXPECT_FALSE(std::filesystem::exists(settings + ".tmp"));
   EXPECT_NE(ReadFile(dataDir() + "/velton.log").find("settings save: "), std::string::npos);

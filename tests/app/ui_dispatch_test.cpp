@@ -21,27 +21,31 @@ TEST_F(UIDispatchTest, ClosuresRunInOrderInBatchesOf200WithOtherEventsServedBetw
   std::vector<int> ran;
   std::vector<size_t> batchEnds;
   std::thread producer([&] {
-    for (int i = 0; i < 450; ++i) postUI([&ran, i] { ran.push_back(i); });
+    for (int i = 0; i < 450; ++i)
+      postUI([&ran, i] { ran.push_back(i); });
   });
   producer.join();
   // Input that arrives while the work waits.
   headless::Post(h, MakeEvent(EventType::MouseMove));
   headless::Post(h, MakeEvent(EventType::MouseMove));
 
-  while (headless::RunOne()) batchEnds.push_back(ran.size());
+  while (headless::RunOne())
+    batchEnds.push_back(ran.size());
 
   EXPECT_EQ(headless::TakeTrace(),
             (std::vector<std::string>{"dispatch", "event:mousemove", "event:mousemove", "dispatch",
                                       "dispatch"}));
   EXPECT_EQ(batchEnds, (std::vector<size_t>{200, 200, 200, 400, 450}));
   ASSERT_EQ(ran.size(), 450u);
-  for (int i = 0; i < 450; ++i) ASSERT_EQ(ran[i], i);
+  for (int i = 0; i < 450; ++i)
+    ASSERT_EQ(ran[i], i);
 }
 
 TEST_F(UIDispatchTest, ProducersWaitForRoomAndGiveUpOnlyWhenTheApplicationStops) {
   ASSERT_TRUE(start());
   std::atomic<int> ran{0};
-  for (size_t i = 0; i < kUIQueueCapacity; ++i) postUI([&] { ++ran; });
+  for (size_t i = 0; i < kUIQueueCapacity; ++i)
+    postUI([&] { ++ran; });
   std::atomic<bool> returned{false};
   std::thread blocked([&] {
     postUI([&] { ++ran; });  // the queue is full: waits
@@ -55,7 +59,8 @@ TEST_F(UIDispatchTest, ProducersWaitForRoomAndGiveUpOnlyWhenTheApplicationStops)
   blocked.join();
   EXPECT_EQ(ran, static_cast<int>(kUIQueueCapacity) + 2);
 
-  for (size_t i = 0; i < kUIQueueCapacity; ++i) postUI([&] { ++ran; });
+  for (size_t i = 0; i < kUIQueueCapacity; ++i)
+    postUI([&] { ++ran; });
   std::thread giveUp([&] { postUI([&] { ++ran; }); });
   std::this_thread::sleep_for(20ms);
   app().Cancel();
@@ -65,7 +70,8 @@ TEST_F(UIDispatchTest, ProducersWaitForRoomAndGiveUpOnlyWhenTheApplicationStops)
 
 TEST_F(UIDispatchTest, TheUIThreadNeverWaitsOnItsOwnQueue) {
   ASSERT_TRUE(start());
-  for (size_t i = 0; i < kUIQueueCapacity + 10; ++i) postUI([] {});
+  for (size_t i = 0; i < kUIQueueCapacity + 10; ++i)
+    postUI([] {});
   EXPECT_EQ(app().UI.Size(), kUIQueueCapacity + 10);
 }
 

@@ -62,11 +62,13 @@ TEST(BoundedQueueTest, ManyProducersLoseNothing) {
   TaskCounter producers;
   for (int p = 0; p < 4; ++p) {
     producers.Go([&] {
-      for (int i = 0; i < 1000; ++i) ASSERT_TRUE(q.Put(i, ctx));
+      for (int i = 0; i < 1000; ++i)
+        ASSERT_TRUE(q.Put(i, ctx));
     });
   }
   long sum = 0;
-  for (int n = 0; n < 4000; ++n) sum += *q.Get(ctx);
+  for (int n = 0; n < 4000; ++n)
+    sum += *q.Get(ctx);
   producers.Wait();
   EXPECT_EQ(sum, 4L * 999 * 1000 / 2);
   EXPECT_EQ(producers.Running(), 0);

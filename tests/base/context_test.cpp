@@ -67,7 +67,8 @@ TEST(ContextTest, RemovingAHookWaitsForItToFinish) {
     hookDone = true;
   });
   std::thread canceller([&] { ctx.Cancel(); });
-  while (!hookStarted) std::this_thread::yield();
+  while (!hookStarted)
+    std::this_thread::yield();
   ctx.StopAfterCancel(id);
   EXPECT_TRUE(hookDone);
   canceller.join();

@@ -21,10 +21,20 @@ TEST(JsonWriterTest, NumbersTakeTheirShortestExactForm) {
     double value;
     const char* text;
   } cases[] = {
-      {1.0, "1"},         {0.25, "0.25"},     {1.5, "1.5"},       {3.0, "3"},
-      {-2.0, "-2"},       {0.1, "0.1"},       {1.1, "1.1"},       {-0.0, "0"},
-      {1e20, "100000000000000000000"},        {1e21, "1e+21"},    {1e-6, "0.000001"},
-      {1e-7, "1e-7"},     {1.5e-10, "1.5e-10"}, {123456.789, "123456.789"},
+      {1.0, "1"},
+      {0.25, "0.25"},
+      {1.5, "1.5"},
+      {3.0, "3"},
+      {-2.0, "-2"},
+      {0.1, "0.1"},
+      {1.1, "1.1"},
+      {-0.0, "0"},
+      {1e20, "100000000000000000000"},
+      {1e21, "1e+21"},
+      {1e-6, "0.000001"},
+      {1e-7, "1e-7"},
+      {1.5e-10, "1.5e-10"},
+      {123456.789, "123456.789"},
       {0.30000000000000004, "0.30000000000000004"},
   };
   for (const Case& c : cases) {
@@ -61,7 +71,11 @@ TEST(JsonWriterTest, LayoutIsTwoSpacesOneKeyPerLineInInsertionOrder) {
       "}";
   EXPECT_EQ(EncodeJSON(v).value, expected);
   // Invalid UTF-8 cannot be JSON text; it is replaced rather than written raw.
-  EXPECT_EQ(EncodeJSON(Json("a\xff" "b")).value, "\"a\xEF\xBF\xBD" "b\"");
+  EXPECT_EQ(EncodeJSON(Json("a\xff"
+                            "b"))
+                .value,
+            "\"a\xEF\xBF\xBD"
+            "b\"");
 }
 
 TEST(JsonWriterTest, WritesAtomicallyIntoNewOwnerOnlyFolders) {

@@ -38,9 +38,8 @@ struct PlayerE2ETest : ::testing::Test {
   Child launch(const std::vector<std::string>& args = {}) {
     std::vector<std::string> argv{exe()};
     argv.insert(argv.end(), args.begin(), args.end());
-    return testing::Spawn(argv, {{"DISPLAY", x.display},
-                                 {"NO_AT_BRIDGE", "1"},
-                                 {"VELTON_DIAGNOSTICS", "1"}});
+    return testing::Spawn(
+        argv, {{"DISPLAY", x.display}, {"NO_AT_BRIDGE", "1"}, {"VELTON_DIAGNOSTICS", "1"}});
   }
 
   // Visible windows with exactly this title.
@@ -58,7 +57,8 @@ TEST_F(PlayerE2ETest, RunsAsOneInstanceAndWritesBackRepairedSettingsAtExit) {
   Child first = launch();
   started.push_back(&first);
   ASSERT_TRUE(Eventually([&] { return !windows("VELTON Music").empty(); }, 20s)) << log();
-  ASSERT_TRUE(Eventually([&] { return log().find("diag: first paint") != std::string::npos; }, 10s));
+  ASSERT_TRUE(
+      Eventually([&] { return log().find("diag: first paint") != std::string::npos; }, 10s));
 
   // The window shows the dark theme's background colour.
   const std::string id = windows("VELTON Music").substr(0, windows("VELTON Music").find('\n'));
@@ -76,15 +76,15 @@ TEST_F(PlayerE2ETest, RunsAsOneInstanceAndWritesBackRepairedSettingsAtExit) {
   EXPECT_LT(std::chrono::steady_clock::now() - before, 1s);
   EXPECT_EQ(second.status, 0);
   EXPECT_TRUE(testing::Running(first));
-  EXPECT_TRUE(Eventually([&] { return log().find("diag: forwarded 1 paths") != std::string::npos; },
-                         5s));
+  EXPECT_TRUE(
+      Eventually([&] { return log().find("diag: forwarded 1 paths") != std::string::npos; }, 5s));
 
   Child third = launch();
   started.push_back(&third);
   ASSERT_TRUE(testing::WaitExit(third, 2s));
   EXPECT_EQ(third.status, 0);
-  EXPECT_TRUE(Eventually([&] { return log().find("diag: forwarded 0 paths") != std::string::npos; },
-                         5s));
+  EXPECT_TRUE(
+      Eventually([&] { return log().find("diag: forwarded 0 paths") != std::string::npos; }, 5s));
   EXPECT_EQ(windows("VELTON Music").empty(), false);
 
   // Terminating closes the window as a normal exit would.

@@ -57,15 +57,19 @@ Child Spawn(const std::vector<std::string>& argv, const std::map<std::string, st
     const size_t eq = kv.find('=');
     if (eq != std::string::npos) merged[kv.substr(0, eq)] = kv.substr(eq + 1);
   }
-  for (const auto& [k, v] : env) merged[k] = v;
+  for (const auto& [k, v] : env)
+    merged[k] = v;
   std::vector<std::string> envStrings;
-  for (const auto& [k, v] : merged) envStrings.push_back(k + "=" + v);
+  for (const auto& [k, v] : merged)
+    envStrings.push_back(k + "=" + v);
   std::vector<char*> envp;
-  for (auto& s : envStrings) envp.push_back(s.data());
+  for (auto& s : envStrings)
+    envp.push_back(s.data());
   envp.push_back(nullptr);
   std::vector<std::string> args = argv;
   std::vector<char*> argp;
-  for (auto& a : args) argp.push_back(a.data());
+  for (auto& a : args)
+    argp.push_back(a.data());
   argp.push_back(nullptr);
 
   Child c;
@@ -91,7 +95,9 @@ bool WaitExit(Child& c, std::chrono::milliseconds timeout) {
   return Eventually([&] { return reap(c, WNOHANG); }, timeout);
 }
 
-bool Running(Child& c) { return !reap(c, WNOHANG); }
+bool Running(Child& c) {
+  return !reap(c, WNOHANG);
+}
 
 void Kill(Child& c, int sig) {
   if (c.pid > 0 && !c.exited) ::kill(c.pid, sig);
@@ -103,7 +109,8 @@ std::string Capture(const std::string& command) {
   if (p == nullptr) return out;
   char buf[4096];
   size_t n;
-  while ((n = std::fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
+  while ((n = std::fread(buf, 1, sizeof buf, p)) > 0)
+    out.append(buf, n);
   ::pclose(p);
   return out;
 }
@@ -120,10 +127,11 @@ Xvfb::Xvfb() {
   // Closed before the dup: the read end may itself be descriptor 3.
   posix_spawn_file_actions_addclose(&actions, fds[0]);
   posix_spawn_file_actions_adddup2(&actions, fds[1], 3);
-  std::vector<std::string> args{"/usr/bin/Xvfb", "-displayfd", "3",      "-screen",
-                                "0",             "1366x768x24", "-nolisten", "tcp"};
+  std::vector<std::string> args{"/usr/bin/Xvfb", "-displayfd", "3",  "-screen", "0",
+                                "1366x768x24",   "-nolisten",  "tcp"};
   std::vector<char*> argp;
-  for (auto& a : args) argp.push_back(a.data());
+  for (auto& a : args)
+    argp.push_back(a.data());
   argp.push_back(nullptr);
   if (posix_spawn(&server.pid, argp[0], &actions, nullptr, argp.data(), environ) != 0) {
     server.pid = -1;

@@ -34,7 +34,8 @@ struct Child {
   bool exited = false;
 };
 
-Child Spawn(const std::vector<std::string>& argv, const std::map<std::string, std::string>& env = {});
+Child Spawn(const std::vector<std::string>& argv,
+            const std::map<std::string, std::string>& env = {});
 // Waits for the child to end; false on time-out (the child keeps running).
 bool WaitExit(Child& c, std::chrono::milliseconds timeout);
 bool Running(Child& c);
@@ -50,7 +51,9 @@ bool Eventually(Cond cond, std::chrono::milliseconds timeout) {
   for (;;) {
     if (cond()) return true;
     if (std::chrono::steady_clock::now() >= deadline) return false;
-    struct timespec ts {0, 20 * 1000 * 1000};
+    struct timespec ts {
+      0, 20 * 1000 * 1000
+    };
     nanosleep(&ts, nullptr);
   }
 }

@@ -50,22 +50,38 @@ State& state() {
 
 const char* typeName(EventType t) {
   switch (t) {
-    case EventType::Paint: return "paint";
-    case EventType::Size: return "size";
-    case EventType::Close: return "close";
-    case EventType::Destroy: return "destroy";
-    case EventType::KeyDown: return "keydown";
-    case EventType::MouseMove: return "mousemove";
-    case EventType::MouseDown: return "mousedown";
-    case EventType::MouseUp: return "mouseup";
-    case EventType::DoubleClick: return "doubleclick";
-    case EventType::RightUp: return "rightup";
-    case EventType::Wheel: return "wheel";
-    case EventType::DropFiles: return "drop";
-    case EventType::Timer: return "timer";
-    case EventType::DpiChanged: return "dpi";
-    case EventType::CaptureLost: return "capturelost";
-    case EventType::AppStart: return "appstart";
+    case EventType::Paint:
+      return "paint";
+    case EventType::Size:
+      return "size";
+    case EventType::Close:
+      return "close";
+    case EventType::Destroy:
+      return "destroy";
+    case EventType::KeyDown:
+      return "keydown";
+    case EventType::MouseMove:
+      return "mousemove";
+    case EventType::MouseDown:
+      return "mousedown";
+    case EventType::MouseUp:
+      return "mouseup";
+    case EventType::DoubleClick:
+      return "doubleclick";
+    case EventType::RightUp:
+      return "rightup";
+    case EventType::Wheel:
+      return "wheel";
+    case EventType::DropFiles:
+      return "drop";
+    case EventType::Timer:
+      return "timer";
+    case EventType::DpiChanged:
+      return "dpi";
+    case EventType::CaptureLost:
+      return "capturelost";
+    case EventType::AppStart:
+      return "appstart";
   }
   return "?";
 }
@@ -105,7 +121,9 @@ void Reset() {
   s.WakePending = false;
 }
 
-void SetScreen(const platform::ScreenInfo& screen) { state().Screen = screen; }
+void SetScreen(const platform::ScreenInfo& screen) {
+  state().Screen = screen;
+}
 
 const WindowRecord* Find(WindowHandle h) {
   auto& ws = state().Windows;
@@ -158,7 +176,8 @@ bool RunOne() {
 
 size_t RunPending() {
   size_t n = 0;
-  while (!state().Quit && RunOne()) ++n;
+  while (!state().Quit && RunOne())
+    ++n;
   return n;
 }
 
@@ -183,7 +202,9 @@ std::vector<std::string> TakeTrace() {
   return out;
 }
 
-bool QuitRequested() { return state().Quit; }
+bool QuitRequested() {
+  return state().Quit;
+}
 
 void AdvanceTime(std::chrono::milliseconds d) {
   auto& s = state();
@@ -192,7 +213,8 @@ void AdvanceTime(std::chrono::milliseconds d) {
     // The earliest due timer within the step fires first.
     auto next = s.Timers.end();
     for (auto it = s.Timers.begin(); it != s.Timers.end(); ++it) {
-      if (it->second.Due <= until && (next == s.Timers.end() || it->second.Due < next->second.Due)) {
+      if (it->second.Due <= until &&
+          (next == s.Timers.end() || it->second.Due < next->second.Due)) {
         next = it;
       }
     }
@@ -241,15 +263,23 @@ void ScriptAnswers(std::vector<platform::MessageAnswer> answers) {
   state().Answers.assign(answers.begin(), answers.end());
 }
 
-std::vector<MessageRecord> Messages() { return state().Messages; }
+std::vector<MessageRecord> Messages() {
+  return state().Messages;
+}
 
 }  // namespace headless
 
 namespace platform {
 
-Error InitUI(int&, char**&) { return NoError(); }
-void SetEventSink(EventSink sink) { state().Sink = sink; }
-void SetDispatchHandler(DispatchHandler handler) { state().Dispatch = handler; }
+Error InitUI(int&, char**&) {
+  return NoError();
+}
+void SetEventSink(EventSink sink) {
+  state().Sink = sink;
+}
+void SetDispatchHandler(DispatchHandler handler) {
+  state().Dispatch = handler;
+}
 void SetTerminateHandler(TerminateHandler) {}
 
 void RunUILoop() {
@@ -277,7 +307,9 @@ void WakeDispatcher() {
   s.cv.notify_all();
 }
 
-ScreenInfo PrimaryScreen() { return state().Screen; }
+ScreenInfo PrimaryScreen() {
+  return state().Screen;
+}
 
 WindowHandle CreateTopWindow(const WindowSpec& spec) {
   auto& s = state();

@@ -24,8 +24,8 @@ struct WindowRecord {
   bool Visible = false;
   bool Minimized = false;
   bool Destroyed = false;
-  int Presented = 0;     // times brought to the front
-  int Invalidated = 0;   // repaint requests
+  int Presented = 0;    // times brought to the front
+  int Invalidated = 0;  // repaint requests
   double Scale = 1;
   std::map<int, int> Timers;  // id -> period in ms
 };

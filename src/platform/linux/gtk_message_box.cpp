@@ -9,8 +9,8 @@ namespace velton::platform {
 MessageAnswer ShowMessageBox(WindowHandle owner, const std::string& text, MessageIcon icon,
                              MessageButtons buttons) {
   Diag("message box: %s", text.c_str());
-  const MessageAnswer declined = buttons == MessageButtons::YesNo ? MessageAnswer::No
-                                                                  : MessageAnswer::OK;
+  const MessageAnswer declined =
+      buttons == MessageButtons::YesNo ? MessageAnswer::No : MessageAnswer::OK;
   if (!gtk::ensureInit()) {
     // No display to show it on: the text still reaches whoever started us.
     std::fprintf(stderr, "%s: %s\n", kMessageCaption, text.c_str());

@@ -67,8 +67,12 @@ Error InitUI(int& argc, char**& argv) {
   return NoError();
 }
 
-void SetEventSink(EventSink sink) { state().Sink = sink; }
-void SetDispatchHandler(DispatchHandler handler) { state().Dispatch = handler; }
+void SetEventSink(EventSink sink) {
+  state().Sink = sink;
+}
+void SetDispatchHandler(DispatchHandler handler) {
+  state().Dispatch = handler;
+}
 
 void SetTerminateHandler(TerminateHandler handler) {
   state().Terminate = handler;

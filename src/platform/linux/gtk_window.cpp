@@ -52,7 +52,8 @@ void onDestroy(GtkWidget*, gpointer data) {
   const auto h = static_cast<WindowHandle>(reinterpret_cast<uintptr_t>(data));
   NativeWindow* nw = find(h);
   if (nw == nullptr) return;
-  for (auto& [id, source] : nw->Timers) g_source_remove(source);
+  for (auto& [id, source] : nw->Timers)
+    g_source_remove(source);
   nw->Timers.clear();
   state().Windows.erase(h);
   Event e;
@@ -90,7 +91,9 @@ gboolean onAppStart(gpointer data) {
   return G_SOURCE_REMOVE;
 }
 
-gpointer tag(WindowHandle h) { return reinterpret_cast<gpointer>(static_cast<uintptr_t>(h)); }
+gpointer tag(WindowHandle h) {
+  return reinterpret_cast<gpointer>(static_cast<uintptr_t>(h));
+}
 
 }  // namespace
 
@@ -191,9 +194,9 @@ void SetWindowTimer(WindowHandle h, int id, int periodMS) {
   if (nw == nullptr) return;
   KillWindowTimer(h, id);
   auto* t = new gtk::TimerTag{h, id};
-  nw->Timers[id] = g_timeout_add_full(G_PRIORITY_DEFAULT, static_cast<guint>(periodMS),
-                                      gtk::onTimer, t,
-                                      [](gpointer p) { delete static_cast<gtk::TimerTag*>(p); });
+  nw->Timers[id] =
+      g_timeout_add_full(G_PRIORITY_DEFAULT, static_cast<guint>(periodMS), gtk::onTimer, t,
+                         [](gpointer p) { delete static_cast<gtk::TimerTag*>(p); });
 }
 
 void KillWindowTimer(WindowHandle h, int id) {
