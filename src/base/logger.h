@@ -11,7 +11,7 @@
 
 namespace velton {
 
-inline constexpr int64_t kLogRotateBytes = 2 * 1024 * 1024;
+inline constexpr int64_t kLogRotateBytes = int64_t{2} * 1024 * 1024;
 
 struct Logger {
   std::mutex mu;
