@@ -57,6 +57,7 @@ TEST_F(UIDispatchTest, ProducersWaitForRoomAndGiveUpOnlyWhenTheApplicationStops)
   // Draining makes room: the waiting producer gets in.
   headless::RunPending();
   blocked.join();
+  headless::RunPending();
   EXPECT_EQ(ran, static_cast<int>(kUIQueueCapacity) + 2);
 
   for (size_t i = 0; i < kUIQueueCapacity; ++i)

@@ -2,7 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include <regex>
+#include <cctype>
+#include <sstream>
 
 #include "support/test_support.h"
 
@@ -33,6 +34,17 @@ TEST(LoggerTest, RotatesOnlyPastTheLimitAndReplacesTheOldCopy) {
   RotateLog(dir / "missing.log");  // nothing to move, nothing to report
 }
 
+// "YYYY/MM/DD hh:mm:ss " followed by text.
+bool stampedLine(const std::string& line, const std::string& text) {
+  const std::string shape = "dddd/dd/dd dd:dd:dd ";
+  if (line.size() != shape.size() + text.size()) return false;
+  for (size_t i = 0; i < shape.size(); ++i) {
+    const bool digit = std::isdigit(static_cast<unsigned char>(line[i])) != 0;
+    if (shape[i] == 'd' ? !digit : line[i] != shape[i]) return false;
+  }
+  return line.substr(shape.size()) == text;
+}
+
 TEST(LoggerTest, AppendsTimeStampedLinesToAnOwnerOnlyFile) {
   TempDir dir;
   const std::string path = dir / "velton.log";
@@ -48,11 +60,14 @@ TEST(LoggerTest, AppendsTimeStampedLinesToAnOwnerOnlyFile) {
   CloseLog(log);
 
   const std::string text = ReadFile(path);
-  const std::regex lines(
-      "earlier run\n"
-      "\\d{4}/\\d{2}/\\d{2} \\d{2}:\\d{2}:\\d{2} settings save: disk full\n"
-      "\\d{4}/\\d{2}/\\d{2} \\d{2}:\\d{2}:\\d{2} second\n");
-  EXPECT_TRUE(std::regex_match(text, lines)) << text;
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  ASSERT_EQ(lines.size(), 3u) << text;
+  EXPECT_EQ(lines[0], "earlier run");
+  EXPECT_TRUE(stampedLine(lines[1], "settings save: disk full")) << lines[1];
+  EXPECT_TRUE(stampedLine(lines[2], "second")) << lines[2];
+  EXPECT_EQ(text.back(), '\n');
 
   TempDir fresh;
   Logger created;

@@ -20,6 +20,21 @@ extern char** environ;
 
 namespace velton::testing {
 
+namespace {
+
+// Settings every test process and every player it starts should run with:
+// no accessibility bus, and the desktop libraries' lifetime allocations kept
+// out of leak reports.
+const bool environmentReady = [] {
+  ::setenv("NO_AT_BRIDGE", "1", 1);
+#ifdef VELTON_LSAN_SUPPRESSIONS
+  ::setenv("LSAN_OPTIONS", "suppressions=" VELTON_LSAN_SUPPRESSIONS, 0);
+#endif
+  return true;
+}();
+
+}  // namespace
+
 TempDir::TempDir() {
   std::string tmpl = (std::filesystem::temp_directory_path() / "velton-test-XXXXXX").string();
   if (::mkdtemp(tmpl.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
