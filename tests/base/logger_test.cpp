@@ -62,7 +62,8 @@ TEST(LoggerTest, AppendsTimeStampedLinesToAnOwnerOnlyFile) {
   const std::string text = ReadFile(path);
   std::vector<std::string> lines;
   std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  for (std::string line; std::getline(in, line);)
+    lines.push_back(line);
   ASSERT_EQ(lines.size(), 3u) << text;
   EXPECT_EQ(lines[0], "earlier run");
   EXPECT_TRUE(stampedLine(lines[1], "settings save: disk full")) << lines[1];

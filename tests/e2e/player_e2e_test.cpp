@@ -47,6 +47,18 @@ struct PlayerE2ETest : ::testing::Test {
     return x.Run("xdotool search --onlyvisible --name '^" + title + "$'");
   }
 
+  // Waits for a message box and answers it with Enter. False when none came.
+  bool answerMessageBox() {
+    std::string found;
+    if (!Eventually([&] { return !(found = windows("VELTON Player")).empty(); }, 20s)) {
+      return false;
+    }
+    // Without a window manager the dialog needs the focus given by hand.
+    x.Run("xdotool windowfocus " + found.substr(0, found.find('\n')));
+    x.Run("xdotool key Return");
+    return true;
+  }
+
   testing::Xvfb x;
   TempDir dir;
   std::vector<Child*> started;
@@ -102,18 +114,8 @@ TEST_F(PlayerE2ETest, ADataFolderThatCannotBeMadeIsExplainedAndTheProcessEndsWit
   WriteFile(dir / "data", "a file in the folder's place");
   Child player = launch({"song.mp3"});
   started.push_back(&player);
-  std::string dialog;
-  ASSERT_TRUE(Eventually(
-      [&] {
-        dialog = windows("VELTON Player");
-        return !dialog.empty();
-      },
-      20s));
+  ASSERT_TRUE(answerMessageBox());
   EXPECT_TRUE(windows("VELTON Music").empty());
-  const std::string id = dialog.substr(0, dialog.find('\n'));
-  // Without a window manager the dialog needs the focus given by hand.
-  x.Run("xdotool windowfocus " + id);
-  x.Run("xdotool key Return");
   ASSERT_TRUE(testing::WaitExit(player, 10s));
   EXPECT_EQ(player.status, 0);
 }
@@ -126,18 +128,10 @@ TEST_F(PlayerE2ETest, APrimaryThatNeverAnswersGetsTheInformationMessageAfterTheL
   const auto before = std::chrono::steady_clock::now();
   Child second = launch({"song.mp3"});
   started.push_back(&second);
-  std::string dialog;
-  ASSERT_TRUE(Eventually(
-      [&] {
-        dialog = windows("VELTON Player");
-        return !dialog.empty();
-      },
-      20s));
+  ASSERT_TRUE(answerMessageBox());
   // Forty attempts with 75 ms pauses between them came first.
   EXPECT_GE(std::chrono::steady_clock::now() - before, 39 * 75ms);
   EXPECT_NE(log().find("diag: message box: VELTONはすでに起動中です。"), std::string::npos);
-  x.Run("xdotool windowfocus " + dialog.substr(0, dialog.find('\n')));
-  x.Run("xdotool key Return");
   ASSERT_TRUE(testing::WaitExit(second, 10s));
   EXPECT_EQ(second.status, 0);
   EXPECT_TRUE(windows("VELTON Music").empty());

@@ -23,12 +23,13 @@ namespace velton::testing {
 namespace {
 
 // Settings every test process and every player it starts should run with:
-// no accessibility bus, and the desktop libraries' lifetime allocations kept
-// out of leak reports.
+// no accessibility bus, and the desktop libraries' lifetime allocations and
+// private threading kept out of sanitizer reports.
 const bool environmentReady = [] {
   ::setenv("NO_AT_BRIDGE", "1", 1);
-#ifdef VELTON_LSAN_SUPPRESSIONS
-  ::setenv("LSAN_OPTIONS", "suppressions=" VELTON_LSAN_SUPPRESSIONS, 0);
+#ifdef VELTON_TEST_DIR
+  ::setenv("LSAN_OPTIONS", "suppressions=" VELTON_TEST_DIR "/lsan.supp", 0);
+  ::setenv("TSAN_OPTIONS", "suppressions=" VELTON_TEST_DIR "/tsan.supp", 0);
 #endif
   return true;
 }();
