@@ -2,6 +2,7 @@
 // over and ends, the settings come back repaired, failures reach the user.
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <filesystem>
 
 #include "app/forwarding.h"
@@ -26,20 +27,21 @@ struct PlayerE2ETest : ::testing::Test {
     std::filesystem::copy_file(VELTON_EXE, exe());
   }
   void TearDown() override {
-    for (Child* c : started) {
-      testing::Kill(*c, SIGKILL);
-      testing::WaitExit(*c, 5s);
+    for (Child& c : children) {
+      testing::Kill(c, SIGKILL);
+      testing::WaitExit(c, 5s);
     }
   }
 
   std::string exe() const { return dir / "velton"; }
   std::string log() const { return ReadFile(dir / "data/velton.log"); }
 
-  Child launch(const std::vector<std::string>& args = {}) {
+  // The fixture owns every player it starts and ends any left running.
+  Child& launch(const std::vector<std::string>& args = {}) {
     std::vector<std::string> argv{exe()};
     argv.insert(argv.end(), args.begin(), args.end());
-    return testing::Spawn(
-        argv, {{"DISPLAY", x.display}, {"NO_AT_BRIDGE", "1"}, {"VELTON_DIAGNOSTICS", "1"}});
+    return children.emplace_back(testing::Spawn(
+        argv, {{"DISPLAY", x.display}, {"NO_AT_BRIDGE", "1"}, {"VELTON_DIAGNOSTICS", "1"}}));
   }
 
   // Visible windows with exactly this title.
@@ -61,13 +63,12 @@ struct PlayerE2ETest : ::testing::Test {
 
   testing::Xvfb x;
   TempDir dir;
-  std::vector<Child*> started;
+  std::deque<Child> children;
 };
 
 TEST_F(PlayerE2ETest, RunsAsOneInstanceAndWritesBackRepairedSettingsAtExit) {
   WriteFile(dir / "data/settings.json", R"({"music_volume": 150, "version": 7, "accent": 9})");
-  Child first = launch();
-  started.push_back(&first);
+  Child& first = launch();
   ASSERT_TRUE(Eventually([&] { return !windows("VELTON Music").empty(); }, 20s)) << log();
   ASSERT_TRUE(
       Eventually([&] { return log().find("diag: first paint") != std::string::npos; }, 10s));
@@ -82,8 +83,7 @@ TEST_F(PlayerE2ETest, RunsAsOneInstanceAndWritesBackRepairedSettingsAtExit) {
 
   // A second start hands its path over and ends at once; the first keeps running.
   const auto before = std::chrono::steady_clock::now();
-  Child second = launch({"relative/song.mp3"});
-  started.push_back(&second);
+  Child& second = launch({"relative/song.mp3"});
   ASSERT_TRUE(testing::WaitExit(second, 1s));
   EXPECT_LT(std::chrono::steady_clock::now() - before, 1s);
   EXPECT_EQ(second.status, 0);
@@ -91,8 +91,7 @@ TEST_F(PlayerE2ETest, RunsAsOneInstanceAndWritesBackRepairedSettingsAtExit) {
   EXPECT_TRUE(
       Eventually([&] { return log().find("diag: forwarded 1 paths") != std::string::npos; }, 5s));
 
-  Child third = launch();
-  started.push_back(&third);
+  Child& third = launch();
   ASSERT_TRUE(testing::WaitExit(third, 2s));
   EXPECT_EQ(third.status, 0);
   EXPECT_TRUE(
@@ -112,8 +111,7 @@ TEST_F(PlayerE2ETest, RunsAsOneInstanceAndWritesBackRepairedSettingsAtExit) {
 
 TEST_F(PlayerE2ETest, ADataFolderThatCannotBeMadeIsExplainedAndTheProcessEndsWithZero) {
   WriteFile(dir / "data", "a file in the folder's place");
-  Child player = launch({"song.mp3"});
-  started.push_back(&player);
+  Child& player = launch({"song.mp3"});
   ASSERT_TRUE(answerMessageBox());
   EXPECT_TRUE(windows("VELTON Music").empty());
   ASSERT_TRUE(testing::WaitExit(player, 10s));
@@ -126,8 +124,7 @@ TEST_F(PlayerE2ETest, APrimaryThatNeverAnswersGetsTheInformationMessageAfterTheL
   ASSERT_EQ(platform::AcquireInstanceLock(InstanceName(dir / "data"), held),
             platform::LockOutcome::Primary);
   const auto before = std::chrono::steady_clock::now();
-  Child second = launch({"song.mp3"});
-  started.push_back(&second);
+  Child& second = launch({"song.mp3"});
   ASSERT_TRUE(answerMessageBox());
   // Forty attempts with 75 ms pauses between them came first.
   EXPECT_GE(std::chrono::steady_clock::now() - before, 39 * 75ms);

@@ -3,7 +3,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
-#include <spawn.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -66,6 +66,25 @@ int FileMode(const std::string& path) {
   return static_cast<int>(st.st_mode & 07777);
 }
 
+namespace {
+
+// Starts a program that dies with the test process, so that a test which
+// crashes leaves no X server or player behind holding the runner's output.
+// passFd, when not -1, becomes descriptor 3 of the child.
+pid_t spawnBound(char* const* argv, char* const* envp, int passFd) {
+  const pid_t parent = ::getpid();
+  const pid_t pid = ::fork();
+  if (pid != 0) return pid;
+  ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+  if (::getppid() != parent) ::_exit(127);
+  if (passFd >= 0 && passFd != 3) ::dup2(passFd, 3);
+  if (passFd == 3) ::fcntl(3, F_SETFD, 0);
+  ::execve(argv[0], argv, envp);
+  ::_exit(127);
+}
+
+}  // namespace
+
 Child Spawn(const std::vector<std::string>& argv, const std::map<std::string, std::string>& env) {
   std::map<std::string, std::string> merged;
   for (char** e = environ; *e != nullptr; ++e) {
@@ -89,7 +108,7 @@ Child Spawn(const std::vector<std::string>& argv, const std::map<std::string, st
   argp.push_back(nullptr);
 
   Child c;
-  if (posix_spawn(&c.pid, argp[0], nullptr, nullptr, argp.data(), envp.data()) != 0) c.pid = -1;
+  c.pid = spawnBound(argp.data(), envp.data(), -1);
   return c;
 }
 
@@ -138,21 +157,14 @@ namespace velton::testing {
 Xvfb::Xvfb() {
   int fds[2];
   if (::pipe(fds) != 0) return;
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  // Closed before the dup: the read end may itself be descriptor 3.
-  posix_spawn_file_actions_addclose(&actions, fds[0]);
-  posix_spawn_file_actions_adddup2(&actions, fds[1], 3);
   std::vector<std::string> args{"/usr/bin/Xvfb", "-displayfd", "3",  "-screen", "0",
                                 "1366x768x24",   "-nolisten",  "tcp"};
   std::vector<char*> argp;
   for (auto& a : args)
     argp.push_back(a.data());
   argp.push_back(nullptr);
-  if (posix_spawn(&server.pid, argp[0], &actions, nullptr, argp.data(), environ) != 0) {
-    server.pid = -1;
-  }
-  posix_spawn_file_actions_destroy(&actions);
+  ::fcntl(fds[0], F_SETFD, FD_CLOEXEC);
+  server.pid = spawnBound(argp.data(), environ, fds[1]);
   ::close(fds[1]);
   // Xvfb writes its display number once it accepts clients.
   std::string number;
