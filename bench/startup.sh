@@ -38,11 +38,12 @@ for i in $(seq "$runs"); do
   visible+=("$(( (t1 - t0) / 1000000 ))")
   if [[ $i -eq $runs ]]; then
     sleep 1
-    ticks=$(getconf CLK_TCK)
-    read -r u0 s0 < <(awk '{print $14, $15}' "/proc/$pid/stat")
+    # Nanoseconds on a CPU, summed over every thread of the player.
+    cpu_ns() { cat /proc/"$pid"/task/*/schedstat | awk '{s += $1} END {print s}'; }
+    c0=$(cpu_ns)
     sleep 10
-    read -r u1 s1 < <(awk '{print $14, $15}' "/proc/$pid/stat")
-    idle_ms=$(( (u1 + s1 - u0 - s0) * 1000 / ticks ))
+    c1=$(cpu_ns)
+    idle_us=$(( (c1 - c0) / 1000 ))
   fi
   kill -TERM "$pid"; wait "$pid"
 done
@@ -51,4 +52,4 @@ stats() { printf '%s\n' "$@" | sort -n | awk '{a[NR]=$1} END {printf "median %s,
 echo "runs: $runs"
 echo "start to first paint (ms, player's clock): $(stats "${paint[@]}")"
 echo "start to visible window (ms, seen by xdotool): $(stats "${visible[@]}")"
-echo "idle CPU over 10 s: ${idle_ms} ms of CPU time (clock ticks of $((1000 / $(getconf CLK_TCK))) ms)"
+echo "idle CPU over 10 s: ${idle_us} µs of CPU time"
