@@ -3,6 +3,8 @@
 #include <array>
 #include <string>
 
+#include "platform/text_case.h"
+
 namespace velton {
 
 namespace {
@@ -34,11 +36,7 @@ std::string_view PathExtension(std::string_view path) {
 }
 
 KindLookup KindForPath(std::string_view path) {
-  std::string ext(PathExtension(path));
-  // Every known extension is ASCII, so ASCII folding decides membership.
-  for (char& c : ext) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  }
+  const std::string ext = platform::LowerText(PathExtension(path));
   if (contains(kMusicExtensions, ext)) return {MediaKind::Music, true};
   if (contains(kVideoExtensions, ext)) return {MediaKind::Video, true};
   return {MediaKind::Video, false};

@@ -1,0 +1,79 @@
+#include "media/path_key.h"
+
+#include <vector>
+
+#include "platform/path_rules.h"
+#include "platform/text_case.h"
+
+namespace velton {
+
+namespace {
+
+bool isSeparator(char c) {
+  return c == '/' || c == '\\';
+}
+
+}  // namespace
+
+std::string_view FileNamePart(std::string_view path) {
+  const size_t slash = path.find_last_of("/\\");
+  return slash == std::string_view::npos ? path : path.substr(slash + 1);
+}
+
+std::string CleanPath(std::string_view path) {
+  if (path.empty()) return ".";
+  const char sep = platform::kPathSeparator;
+  // The root (and on Windows the volume name) stays in front untouched.
+  std::string root;
+  size_t pos = 0;
+#ifdef _WIN32
+  if (path.size() >= 2 && path[1] == ':') {
+    root = std::string(path.substr(0, 2));
+    pos = 2;
+  }
+#endif
+  const bool rooted = pos < path.size() && isSeparator(path[pos]);
+  if (rooted) root += sep;
+
+  std::vector<std::string_view> parts;
+  while (pos < path.size()) {
+    while (pos < path.size() && isSeparator(path[pos]))
+      ++pos;
+    size_t end = pos;
+    while (end < path.size() && !isSeparator(path[end]))
+      ++end;
+    const std::string_view part = path.substr(pos, end - pos);
+    pos = end;
+    if (part.empty() || part == ".") continue;
+    if (part == "..") {
+      if (!parts.empty() && parts.back() != "..") {
+        parts.pop_back();
+      } else if (!rooted) {
+        parts.push_back(part);  // a relative path may climb above its start
+      }
+      continue;
+    }
+    parts.push_back(part);
+  }
+  std::string out = root;
+  for (size_t i = 0; i < parts.size(); ++i) {
+    if (i > 0) out += sep;
+    out += parts[i];
+  }
+  if (out.empty()) return ".";
+  return out;
+}
+
+std::string AbsolutePath(std::string_view path) {
+  auto full = platform::FullPath(path);
+  if (!full.ok()) return std::string(path);
+  return CleanPath(full.value);
+}
+
+std::string pathKey(std::string_view path) {
+  std::string key = AbsolutePath(path);
+  if (platform::kFileNamesIgnoreCase) key = platform::LowerText(key);
+  return key;
+}
+
+}  // namespace velton
