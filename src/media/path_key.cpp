@@ -9,8 +9,10 @@ namespace velton {
 
 namespace {
 
+// "/" separates everywhere; "\\" only where the platform says so, since on
+// Linux it is an ordinary character of a file name.
 bool isSeparator(char c) {
-  return c == '/' || c == '\\';
+  return c == '/' || c == platform::kPathSeparator;
 }
 
 }  // namespace
@@ -71,7 +73,10 @@ std::string AbsolutePath(std::string_view path) {
 }
 
 std::string pathKey(std::string_view path) {
-  std::string key = AbsolutePath(path);
+  // Cleaned even when it cannot be made absolute, so that spellings of one
+  // relative path still meet.
+  auto full = platform::FullPath(path);
+  std::string key = CleanPath(full.ok() ? std::string_view(full.value) : path);
   if (platform::kFileNamesIgnoreCase) key = platform::LowerText(key);
   return key;
 }

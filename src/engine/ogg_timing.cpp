@@ -1,0 +1,205 @@
+#include "engine/ogg_timing.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <cmath>
+#include <limits>
+
+namespace velton {
+
+namespace {
+
+// 27-byte header, 255 lacing values, 255 segments of 255 bytes.
+constexpr size_t kMaxPage = 65307;
+// Header, one lacing value and the 30-byte Vorbis identification header.
+constexpr int64_t kMinVorbisFile = 58;
+constexpr uint32_t kMaxVorbisRate = 768000;
+
+constexpr std::array<uint32_t, 256> kCrcTable = [] {
+  std::array<uint32_t, 256> t{};
+  for (uint32_t i = 0; i < 256; ++i) {
+    uint32_t r = i << 24;
+    for (int b = 0; b < 8; ++b)
+      r = (r & 0x80000000u) ? (r << 1) ^ 0x04C11DB7u : r << 1;
+    t[i] = r;
+  }
+  return t;
+}();
+
+uint8_t byteAt(std::string_view b, size_t i) {
+  return static_cast<uint8_t>(b[i]);
+}
+
+uint32_t le32(std::string_view b, size_t at) {
+  uint32_t v = 0;
+  for (size_t i = 4; i > 0; --i)
+    v = (v << 8) | byteAt(b, at + i - 1);
+  return v;
+}
+
+uint64_t le64(std::string_view b, size_t at) {
+  uint64_t v = 0;
+  for (size_t i = 8; i > 0; --i)
+    v = (v << 8) | byteAt(b, at + i - 1);
+  return v;
+}
+
+// The stored CRC field counts as zeros.
+uint32_t pageCrc(std::string_view page) {
+  uint32_t crc = 0;
+  for (size_t i = 0; i < page.size(); ++i) {
+    const uint8_t c = (i >= 22 && i < 26) ? 0 : byteAt(page, i);
+    crc = (crc << 8) ^ kCrcTable[((crc >> 24) ^ c) & 0xFF];
+  }
+  return crc;
+}
+
+char asciiLower(char c) {
+  return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+struct Fd {
+  int fd = -1;
+  ~Fd() {
+    if (fd >= 0) ::close(fd);
+  }
+};
+
+// Fills out completely or fails; a short file here means it changed under us.
+bool readAt(int fd, int64_t offset, std::string& out) {
+  size_t done = 0;
+  while (done < out.size()) {
+    const ssize_t n = ::pread(fd, out.data() + done, out.size() - done,
+                              static_cast<off_t>(offset + static_cast<int64_t>(done)));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    done += static_cast<size_t>(n);
+  }
+  return true;
+}
+
+// Sample rate from a Vorbis identification header on the first page, 0 when
+// the stream is anything else (Opus included).
+uint32_t vorbisRate(const OggPage& first) {
+  if (!first.Valid || first.HeaderType != 2 || first.Sequence != 0 || first.Granule != 0) return 0;
+  const std::string_view id = first.Payload;
+  if (first.Segments != 1 || id.size() != 30) return 0;
+  if (byteAt(id, 0) != 1 || id.substr(1, 6) != "vorbis") return 0;
+  if (le32(id, 7) != 0 || byteAt(id, 11) == 0 || (byteAt(id, 29) & 1) == 0) return 0;
+  const uint32_t rate = le32(id, 12);
+  if (rate < 1 || rate > kMaxVorbisRate) return 0;
+  return rate;
+}
+
+}  // namespace
+
+bool oggPlaybackPath(std::string_view path) {
+  std::string ext;
+  for (size_t i = path.size(); i > 0; --i) {
+    const char c = path[i - 1];
+    if (c == '/' || c == '\\') return false;
+    if (c == '.') {
+      for (char e : path.substr(i - 1))
+        ext.push_back(asciiLower(e));
+      break;
+    }
+  }
+  return ext == ".ogg" || ext == ".oga" || ext == ".opus";
+}
+
+OggPage readOggPage(std::string_view bytes) {
+  if (bytes.size() <= 26) return {};
+  if (bytes.substr(0, 4) != "OggS" || byteAt(bytes, 4) != 0 || byteAt(bytes, 5) >= 8) return {};
+  const uint8_t segments = byteAt(bytes, 26);
+  const size_t header = 27 + size_t{segments};
+  if (bytes.size() < header) return {};
+  size_t payload = 0;
+  for (size_t i = 27; i < header; ++i)
+    payload += byteAt(bytes, i);
+  const size_t length = header + payload;
+  if (bytes.size() < length) return {};
+  if (pageCrc(bytes.substr(0, length)) != le32(bytes, 22)) return {};
+
+  OggPage page;
+  page.Valid = true;
+  page.HeaderType = byteAt(bytes, 5);
+  page.Granule = static_cast<int64_t>(le64(bytes, 6));
+  page.Serial = le32(bytes, 14);
+  page.Sequence = le32(bytes, 18);
+  page.Segments = segments;
+  page.Length = length;
+  page.Payload = bytes.substr(header, payload);
+  return page;
+}
+
+int64_t oggDurationMS(const std::string& path) {
+  if (!oggPlaybackPath(path)) return 0;
+  // Non-blocking so a FIFO or device named like a song cannot hang the
+  // caller in open; regular files ignore the flag.
+  Fd f{::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK)};
+  if (f.fd < 0) return 0;
+  struct stat st {};
+  if (::fstat(f.fd, &st) != 0 || !S_ISREG(st.st_mode)) return 0;
+  const int64_t size = st.st_size;
+  if (size < kMinVorbisFile) return 0;
+  const size_t window = static_cast<size_t>(std::min<int64_t>(size, kMaxPage));
+
+  std::string head(window, '\0');
+  if (!readAt(f.fd, 0, head)) return 0;
+  const OggPage first = readOggPage(head);
+  const uint32_t rate = vorbisRate(first);
+  if (rate == 0) return 0;
+
+  std::string tail(window, '\0');
+  if (!readAt(f.fd, size - static_cast<int64_t>(window), tail)) return 0;
+  // "OggS" can occur inside a payload, so every occurrence is tried from the
+  // end; only a complete, intact end-of-stream page that is the very last
+  // thing in the file counts.
+  OggPage last;
+  for (size_t at = tail.rfind("OggS"); at != std::string::npos;
+       at = at == 0 ? std::string::npos : tail.rfind("OggS", at - 1)) {
+    const OggPage p = readOggPage(std::string_view(tail).substr(at));
+    if (p.Valid && at + p.Length == tail.size() && (p.HeaderType & 4) != 0) {
+      last = p;
+      break;
+    }
+  }
+  if (!last.Valid) return 0;
+
+  // A different serial means a chained file, whose last stream says nothing
+  // about the whole.
+  if (last.Serial != first.Serial || last.Sequence == 0 || last.Granule <= 0) return 0;
+  const int64_t half = rate / 2;
+  if (last.Granule > (std::numeric_limits<int64_t>::max() - half) / 1000) return 0;
+  return std::max<int64_t>(1, (last.Granule * 1000 + half) / rate);
+}
+
+void oggPlayhead::Reset() {
+  clock = visualPlaybackClock{};
+}
+
+int64_t oggPlayhead::timeMS(int64_t time, int64_t length, int state, int generation,
+                            uint64_t seekSerial, TimePoint sampledAt, double positionOverride,
+                            double rate) {
+  if (time <= 0 && length >= 1 && std::isfinite(positionOverride) && positionOverride > 0 &&
+      positionOverride <= 1) {
+    time = static_cast<int64_t>(positionOverride * static_cast<double>(length));
+  }
+  visualInput in;
+  in.State = state;
+  in.Generation = generation;
+  in.SeekSerial = seekSerial;
+  in.Position = time < 1 ? 0 : static_cast<double>(time);
+  in.Length = static_cast<double>(length);
+  in.Rate = rate;
+  in.SyncAt = sampledAt;
+  clock.observe(sampledAt, in);
+  return static_cast<int64_t>(clock.position(sampledAt));
+}
+
+}  // namespace velton

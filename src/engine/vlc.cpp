@@ -1,0 +1,185 @@
+#include "engine/vlc.h"
+
+#include <dlfcn.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+
+#include "base/strings.h"
+#include "platform/files.h"
+
+namespace velton {
+
+namespace {
+
+constexpr const char* kEngineLibrary = "libvlc.so.5";
+constexpr const char* kCoreLibrary = "libvlccore.so.9";
+
+// The engine's own start-up arguments; tests and measurements may add more.
+const std::vector<std::string>& startArguments() {
+  static const std::vector<std::string> args = {
+      "--quiet", "--ignore-config", "--no-video-title-show", "--no-osd",
+      "--no-metadata-network-access", "--no-lua", "--no-snapshot-preview",
+      // The default resampler drops a fraction of a sample per block, so PCM
+      // taken for the waveform and the visualizer slips behind the sound
+      // (135 ms over five minutes at 11 kHz); this one does not drift.
+      "--audio-resampler=soxr"};
+  return args;
+}
+
+// A bundled folder holds "plugins"; the distribution's keeps them in "vlc/plugins".
+std::string pluginsFolder(const std::string& dir) {
+  for (const char* name : {"plugins", "vlc/plugins"}) {
+    const std::string p = JoinPath(dir, name);
+    if (platform::Exists(p)) return p;
+  }
+  return {};
+}
+
+// The ELF header must say 64-bit, x86-64 (machine 62).
+bool elf64x86(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  unsigned char h[20] = {};
+  if (!in.read(reinterpret_cast<char*>(h), sizeof h)) return false;
+  if (std::memcmp(h,
+                  "\x7f"
+                  "ELF",
+                  4) != 0 ||
+      h[4] != 2 || h[5] != 1)
+    return false;
+  return (h[18] | (h[19] << 8)) == 62;
+}
+
+std::string dlText() {
+  const char* e = ::dlerror();
+  return e != nullptr ? e : "unknown error";
+}
+
+}  // namespace
+
+bool validRuntime(const std::string& dir) {
+  if (dir.empty()) return false;
+  const std::string lib = JoinPath(dir, kEngineLibrary);
+  if (!platform::Exists(lib) || !platform::Exists(JoinPath(dir, kCoreLibrary))) return false;
+  if (pluginsFolder(dir).empty()) return false;
+  return elf64x86(lib);
+}
+
+std::string FindRuntime(const std::string& dataDir, const std::string& exeDir) {
+  const std::vector<std::string> candidates = {
+      JoinPath(JoinPath(exeDir, "runtime"), "vlc-3.0.23"),
+      JoinPath(exeDir, "runtime"),
+      JoinPath(JoinPath(dataDir, "runtime"), "vlc-3.0.23"),
+      "/usr/lib/x86_64-linux-gnu",
+      "/usr/lib64",
+      "/usr/lib",
+  };
+  for (const auto& c : candidates) {
+    if (!c.empty() && c.front() == '/' && validRuntime(c)) return c;
+  }
+  return {};
+}
+
+Result<std::shared_ptr<VLC>> NewVLC(const std::string& dir,
+                                    const std::vector<std::string>& extraArgs) {
+  if (!validRuntime(dir)) return {nullptr, MakeError("64ビット版の再生エンジンが見つかりません")};
+  auto v = std::make_shared<VLC>();
+  v->Dir = dir;
+
+  // The core first and global, so that the engine library and its plug-ins
+  // resolve against this copy and not one found elsewhere.
+  const std::string corePath = JoinPath(dir, kCoreLibrary);
+  v->CoreDLL = ::dlopen(corePath.c_str(), RTLD_NOW | RTLD_GLOBAL);
+  if (v->CoreDLL == nullptr)
+    return {nullptr, MakeError("Failed to load " + corePath + ": " + dlText())};
+  const std::string libPath = JoinPath(dir, kEngineLibrary);
+  v->DLL = ::dlopen(libPath.c_str(), RTLD_NOW | RTLD_GLOBAL);
+  if (v->DLL == nullptr) return {nullptr, MakeError("Failed to load " + libPath + ": " + dlText())};
+
+  Error missing;
+#define VELTON_VLC_BIND(name)                                                                    \
+  if (!missing) {                                                                                \
+    ::dlerror();                                                                                 \
+    v->Procs.name = reinterpret_cast<decltype(v->Procs.name)>(::dlsym(v->DLL, #name));           \
+    if (v->Procs.name == nullptr) {                                                              \
+      missing = MakeError("Failed to find " #name " procedure in " + libPath + ": " + dlText()); \
+    }                                                                                            \
+  }
+  VELTON_VLC_BIND(libvlc_new)
+  VELTON_VLC_BIND(libvlc_release)
+  VELTON_VLC_BIND(libvlc_get_version)
+  VELTON_VLC_BIND(libvlc_free)
+  VELTON_VLC_BIND(libvlc_media_new_path)
+  VELTON_VLC_BIND(libvlc_media_release)
+  VELTON_VLC_BIND(libvlc_media_add_option)
+  VELTON_VLC_BIND(libvlc_media_parse_with_options)
+  VELTON_VLC_BIND(libvlc_media_parse_stop)
+  VELTON_VLC_BIND(libvlc_media_get_parsed_status)
+  VELTON_VLC_BIND(libvlc_media_get_meta)
+  VELTON_VLC_BIND(libvlc_media_get_duration)
+  VELTON_VLC_BIND(libvlc_media_player_new)
+  VELTON_VLC_BIND(libvlc_media_player_release)
+  VELTON_VLC_BIND(libvlc_media_player_set_media)
+  VELTON_VLC_BIND(libvlc_media_player_set_xwindow)
+  VELTON_VLC_BIND(libvlc_media_player_play)
+  VELTON_VLC_BIND(libvlc_media_player_stop)
+  VELTON_VLC_BIND(libvlc_media_player_set_pause)
+  VELTON_VLC_BIND(libvlc_media_player_get_state)
+  VELTON_VLC_BIND(libvlc_media_player_get_time)
+  VELTON_VLC_BIND(libvlc_media_player_set_time)
+  VELTON_VLC_BIND(libvlc_media_player_get_length)
+  VELTON_VLC_BIND(libvlc_media_player_get_position)
+  VELTON_VLC_BIND(libvlc_media_player_set_rate)
+  VELTON_VLC_BIND(libvlc_media_player_is_seekable)
+  VELTON_VLC_BIND(libvlc_media_player_add_slave)
+  VELTON_VLC_BIND(libvlc_audio_set_volume)
+  VELTON_VLC_BIND(libvlc_audio_set_mute)
+  VELTON_VLC_BIND(libvlc_audio_set_track)
+  VELTON_VLC_BIND(libvlc_audio_get_track_description)
+  VELTON_VLC_BIND(libvlc_video_set_spu)
+  VELTON_VLC_BIND(libvlc_video_get_spu_description)
+  VELTON_VLC_BIND(libvlc_video_set_key_input)
+  VELTON_VLC_BIND(libvlc_video_set_mouse_input)
+  VELTON_VLC_BIND(libvlc_track_description_list_release)
+#undef VELTON_VLC_BIND
+  if (missing) return {nullptr, missing};
+
+  const char* version = v->Procs.libvlc_get_version();
+  v->Version = version != nullptr ? std::string(version, ::strnlen(version, 256)) : "";
+  if (v->Version.rfind("3.", 0) != 0) {
+    return {nullptr, MakeError(Sprintf("この版はLibVLC 3.xに対応しています（検出: %s）",
+                                       v->Version.c_str()))};
+  }
+
+  // A bundled engine is told where its plug-ins are; the distribution's knows.
+  const std::string plugins = pluginsFolder(dir);
+  if (plugins == JoinPath(dir, "plugins")) ::setenv("VLC_PLUGIN_PATH", plugins.c_str(), 1);
+
+  std::vector<std::string> args = startArguments();
+  args.insert(args.end(), extraArgs.begin(), extraArgs.end());
+  std::vector<const char*> argv;
+  for (const auto& a : args)
+    argv.push_back(a.c_str());
+  v->Instance = v->Procs.libvlc_new(static_cast<int>(argv.size()), argv.data());
+  if (v->Instance == nullptr) return {nullptr, MakeError("VLCの初期化に失敗しました")};
+  return {v, NoError()};
+}
+
+libvlc_media_t* VLC::Media(const std::string& path) const {
+  return Procs.libvlc_media_new_path(Instance, path.c_str());
+}
+
+void VLC::Option(libvlc_media_t* media, const std::string& option) const {
+  Procs.libvlc_media_add_option(media, option.c_str());
+}
+
+std::string VLC::Meta(libvlc_media_t* media, libvlc_meta_t id) const {
+  char* text = Procs.libvlc_media_get_meta(media, id);
+  if (text == nullptr) return {};
+  std::string out(text, ::strnlen(text, 32768));
+  Procs.libvlc_free(text);
+  return out;
+}
+
+}  // namespace velton

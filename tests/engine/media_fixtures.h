@@ -1,0 +1,84 @@
+// Real media files for tests that drive the engine, generated with ffmpeg at
+// run time so that nothing binary is kept in the repository.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace velton::testing {
+
+struct AudioTags {
+  std::string title;  // fields left empty are not written
+  std::string artist;
+  std::string album;
+};
+
+struct ToneOptions {
+  double seconds = 5;
+  int rate = 44100;
+  int channels = 2;
+  double frequency = 440;
+  AudioTags tags;
+  // An image to embed as the front cover (.mp3, .flac and .m4a only).
+  std::string cover;
+};
+
+// The earlier name, kept until every caller has moved to ToneOptions.
+using ToneSpec = ToneOptions;
+
+// A sine tone; the codec follows the extension: .wav (16-bit PCM), .mp3,
+// .ogg or .oga (Vorbis), .opus, .flac, .m4a (AAC). Returns the tool's
+// messages on failure and an empty text on success.
+std::string MakeTone(const std::string& path, const ToneOptions& options);
+
+// A small single-colour JPEG or PNG (by extension).
+std::string MakeImage(const std::string& path, int width = 64, int height = 64,
+                      const std::string& colour = "red");
+
+// A short video with one picture stream and one audio stream per entry of
+// languages (ISO 639-2 codes, each also used as the track's title).
+std::string MakeVideo(const std::string& path, double seconds,
+                      const std::vector<std::string>& languages);
+
+// Tags written into the tagged files of the shared set.
+AudioTags FixtureTags();
+
+// The album of the file with embedded art (its title and artist are those
+// of FixtureTags). The engine keeps fetched art per artist and album, so a
+// file sharing both would be given the same art.
+std::string CoverAlbum();
+
+// One file of each kind a player meets, all in one folder. Paths are
+// absolute; the durations are those requested from the encoder.
+struct MediaFiles {
+  std::string dir;
+  int64_t durationMS = 0;  // of every tone below
+  std::string wav;         // untagged
+  std::string mp3;         // tagged (FixtureTags), as are ogg to m4a
+  std::string ogg;         // Vorbis
+  std::string opus;
+  std::string flac;
+  std::string m4a;
+  std::string coverMp3;    // tagged, album CoverAlbum(), with coverImage embedded
+  std::string coverImage;  // a JPEG whose name no cover search looks for
+  std::string video;       // MP4, two audio tracks ("eng", "jpn")
+  int64_t videoMS = 0;
+  std::string subtitles;  // SubRip file beside the video, same base name
+  std::string truncated;  // the first third of the MP3
+  std::string noise;      // random bytes named .mp3
+  std::string text;       // plain text named .ogg
+  std::string error;      // empty when every file was made
+};
+
+// Makes the whole set in dir (created when missing).
+MediaFiles MakeMediaFiles(const std::string& dir);
+
+// The set for this test program, made on first use in a temporary folder
+// that is removed at exit. Check error (or use REQUIRE_MEDIA) before use.
+const MediaFiles& SharedMediaFiles();
+
+}  // namespace velton::testing
+
+// Fails the current test with the generator's messages when the set is unusable.
+#define REQUIRE_MEDIA(files) ASSERT_EQ((files).error, "") << "media fixtures could not be made"
