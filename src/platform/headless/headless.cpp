@@ -5,6 +5,7 @@
 #include <condition_variable>
 #include <mutex>
 
+#include "platform/headless/headless_shell.h"
 #include "platform/ui_loop.h"
 #include "render/painter.h"
 
@@ -105,6 +106,7 @@ headless::WindowRecord* live(WindowHandle h) {
 namespace headless {
 
 void Reset() {
+  ResetShell();
   auto& s = state();
   std::lock_guard<std::mutex> lock(s.mu);
   s.Sink = nullptr;

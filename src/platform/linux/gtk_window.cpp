@@ -1,8 +1,11 @@
 // Undecorated GTK windows, each filled by one drawing area that the
 // application paints entirely.
 #include <cmath>
+#include <set>
 
+#include "platform/keys.h"
 #include "platform/linux/gtk_state.h"
+#include "platform/shell.h"
 #include "platform/window.h"
 #include "render/painter.h"
 
@@ -23,6 +26,8 @@ double unitScale(GtkWidget* w) {
 }
 
 namespace {
+
+std::map<WindowHandle, std::set<guint16>>& heldKeys();
 
 gboolean onDraw(GtkWidget* area, cairo_t* cr, gpointer data) {
   const auto h = static_cast<WindowHandle>(reinterpret_cast<uintptr_t>(data));
@@ -56,6 +61,7 @@ void onDestroy(GtkWidget*, gpointer data) {
     g_source_remove(source);
   nw->Timers.clear();
   state().Windows.erase(h);
+  heldKeys().erase(h);
   Event e;
   e.type = EventType::Destroy;
   deliver(h, e);
@@ -93,6 +99,149 @@ gboolean onAppStart(gpointer data) {
 
 gpointer tag(WindowHandle h) {
   return reinterpret_cast<gpointer>(static_cast<uintptr_t>(h));
+}
+
+WindowHandle handleOf(gpointer data) {
+  return static_cast<WindowHandle>(reinterpret_cast<uintptr_t>(data));
+}
+
+// GDK reports positions in its own units; the application works in window
+// units, as it would after dividing by the DPI scale on Windows.
+PointF windowPoint(GtkWidget* w, double x, double y) {
+  const double f = gdkScale(w) / unitScale(w);
+  return PointF{x * f, y * f};
+}
+
+// GDK has no auto-repeat flag: a press of a key already down is a repeat.
+std::map<WindowHandle, std::set<guint16>>& heldKeys() {
+  static std::map<WindowHandle, std::set<guint16>> held;
+  return held;
+}
+
+uint32_t virtualKey(const GdkEventKey* ev) {
+  uint32_t vk = VirtualKeyFromKeyval(ev->keyval);
+  if (vk != 0) return vk;
+  // Shifted symbols ("!" on the 1 key) name the key by its unshifted meaning,
+  // like a Windows virtual-key code does.
+  guint base = 0;
+  GdkKeymap* keymap = gdk_keymap_get_for_display(gdk_window_get_display(ev->window));
+  const auto state = static_cast<GdkModifierType>(ev->state & ~GDK_SHIFT_MASK);
+  if (gdk_keymap_translate_keyboard_state(keymap, ev->hardware_keycode, state, ev->group, &base,
+                                          nullptr, nullptr, nullptr)) {
+    vk = VirtualKeyFromKeyval(base);
+  }
+  return vk;
+}
+
+gboolean onKeyPress(GtkWidget*, GdkEventKey* ev, gpointer data) {
+  const WindowHandle h = handleOf(data);
+  const bool repeat = !heldKeys()[h].insert(ev->hardware_keycode).second;
+  const uint32_t vk = virtualKey(ev);
+  if (vk == 0) return FALSE;
+  Event e;
+  e.type = EventType::KeyDown;
+  e.key = vk;
+  e.mods = ModifiersFromState(ev->state);
+  e.repeat = repeat;
+  deliver(h, e);
+  return TRUE;
+}
+
+gboolean onKeyRelease(GtkWidget*, GdkEventKey* ev, gpointer data) {
+  heldKeys()[handleOf(data)].erase(ev->hardware_keycode);
+  return FALSE;
+}
+
+gboolean onFocusOut(GtkWidget*, GdkEventFocus*, gpointer data) {
+  // Releases that happen elsewhere never reach us.
+  heldKeys().erase(handleOf(data));
+  return FALSE;
+}
+
+gboolean onMotion(GtkWidget* w, GdkEventMotion* ev, gpointer data) {
+  Event e;
+  e.type = EventType::MouseMove;
+  e.point = windowPoint(w, ev->x, ev->y);
+  deliver(handleOf(data), e);
+  return TRUE;
+}
+
+gboolean onButtonPress(GtkWidget* w, GdkEventButton* ev, gpointer data) {
+  if (ev->button != GDK_BUTTON_PRIMARY) return FALSE;
+  Event e;
+  if (ev->type == GDK_BUTTON_PRESS) {
+    e.type = EventType::MouseDown;
+  } else if (ev->type == GDK_2BUTTON_PRESS) {
+    e.type = EventType::DoubleClick;
+  } else {
+    return FALSE;
+  }
+  e.point = windowPoint(w, ev->x, ev->y);
+  deliver(handleOf(data), e);
+  return TRUE;
+}
+
+gboolean onButtonRelease(GtkWidget* w, GdkEventButton* ev, gpointer data) {
+  Event e;
+  if (ev->button == GDK_BUTTON_PRIMARY) {
+    e.type = EventType::MouseUp;
+  } else if (ev->button == GDK_BUTTON_SECONDARY) {
+    e.type = EventType::RightUp;
+  } else {
+    return FALSE;
+  }
+  e.point = windowPoint(w, ev->x, ev->y);
+  deliver(handleOf(data), e);
+  return TRUE;
+}
+
+gboolean onScroll(GtkWidget* w, GdkEventScroll* ev, gpointer data) {
+  int delta = 0;
+  switch (ev->direction) {
+    case GDK_SCROLL_UP:
+      delta = 120;
+      break;
+    case GDK_SCROLL_DOWN:
+      delta = -120;
+      break;
+    case GDK_SCROLL_SMOOTH: {
+      double dx = 0, dy = 0;
+      gdk_event_get_scroll_deltas(reinterpret_cast<GdkEvent*>(ev), &dx, &dy);
+      // Windows counts away from the user as positive; GDK the other way.
+      delta = static_cast<int>(std::lround(-dy * 120));
+      break;
+    }
+    default:
+      return FALSE;
+  }
+  if (delta == 0) return TRUE;
+  Event e;
+  e.type = EventType::Wheel;
+  e.wheelDelta = delta;
+  e.point = windowPoint(w, ev->x, ev->y);
+  deliver(handleOf(data), e);
+  return TRUE;
+}
+
+gboolean onGrabBroken(GtkWidget*, GdkEventGrabBroken*, gpointer data) {
+  Event e;
+  e.type = EventType::CaptureLost;
+  deliver(handleOf(data), e);
+  return FALSE;
+}
+
+void onDragData(GtkWidget*, GdkDragContext*, gint, gint, GtkSelectionData* sel, guint, guint,
+                gpointer data) {
+  gchar** uris = gtk_selection_data_get_uris(sel);
+  if (uris == nullptr) return;
+  std::vector<std::string> list;
+  for (gchar** u = uris; *u != nullptr; ++u)
+    list.emplace_back(*u);
+  g_strfreev(uris);
+  Event e;
+  e.type = EventType::DropFiles;
+  e.paths = DroppedPaths(list);
+  if (!e.paths.empty()) deliver(handleOf(data), e);
 }
 
 }  // namespace
@@ -147,6 +296,20 @@ WindowHandle CreateTopWindow(const WindowSpec& spec) {
   g_signal_connect(nw->Area, "size-allocate", G_CALLBACK(gtk::onSizeAllocate), t);
   g_signal_connect(nw->Top, "delete-event", G_CALLBACK(gtk::onDelete), t);
   g_signal_connect(nw->Top, "destroy", G_CALLBACK(gtk::onDestroy), t);
+
+  gtk_widget_add_events(nw->Area, GDK_POINTER_MOTION_MASK | GDK_BUTTON_PRESS_MASK |
+                                      GDK_BUTTON_RELEASE_MASK | GDK_SCROLL_MASK);
+  g_signal_connect(nw->Top, "key-press-event", G_CALLBACK(gtk::onKeyPress), t);
+  g_signal_connect(nw->Top, "key-release-event", G_CALLBACK(gtk::onKeyRelease), t);
+  g_signal_connect(nw->Top, "focus-out-event", G_CALLBACK(gtk::onFocusOut), t);
+  g_signal_connect(nw->Area, "motion-notify-event", G_CALLBACK(gtk::onMotion), t);
+  g_signal_connect(nw->Area, "button-press-event", G_CALLBACK(gtk::onButtonPress), t);
+  g_signal_connect(nw->Area, "button-release-event", G_CALLBACK(gtk::onButtonRelease), t);
+  g_signal_connect(nw->Area, "scroll-event", G_CALLBACK(gtk::onScroll), t);
+  g_signal_connect(nw->Area, "grab-broken-event", G_CALLBACK(gtk::onGrabBroken), t);
+  static const GtkTargetEntry kUriList[] = {{const_cast<gchar*>("text/uri-list"), 0, 0}};
+  gtk_drag_dest_set(nw->Area, GTK_DEST_DEFAULT_ALL, kUriList, 1, GDK_ACTION_COPY);
+  g_signal_connect(nw->Area, "drag-data-received", G_CALLBACK(gtk::onDragData), t);
   gtk_widget_show(nw->Area);
   s.Windows[nw->Handle] = nw;
   return nw->Handle;

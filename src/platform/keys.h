@@ -1,0 +1,100 @@
+// Keyboard input in the terms the settings file and the shortcut table use:
+// Windows virtual-key codes and the modifier bits 1 Ctrl, 2 Alt, 4 Shift.
+// The numbers below are the X keysyms and modifier masks that GDK reports;
+// gtk_keys.cpp checks them against GDK's own names at compile time, so this
+// table needs no windowing headers and the tests can reach it.
+#pragma once
+
+#include <cstdint>
+
+namespace velton::platform {
+
+inline constexpr uint32_t kModCtrl = 1;
+inline constexpr uint32_t kModAlt = 2;
+inline constexpr uint32_t kModShift = 4;
+
+namespace keysym {
+inline constexpr unsigned Space = 0x020, Plus = 0x02b, Comma = 0x02c, Minus = 0x02d;
+inline constexpr unsigned Period = 0x02e, Digit0 = 0x030, Digit9 = 0x039, Equal = 0x03d;
+inline constexpr unsigned UpperA = 0x041, UpperZ = 0x05a, LowerA = 0x061, LowerZ = 0x07a;
+inline constexpr unsigned BackSpace = 0xff08, Tab = 0xff09, ISOLeftTab = 0xfe20;
+inline constexpr unsigned Return = 0xff0d, Escape = 0xff1b, Delete = 0xffff;
+inline constexpr unsigned Home = 0xff50, Left = 0xff51, Up = 0xff52, Right = 0xff53;
+inline constexpr unsigned Down = 0xff54, PageUp = 0xff55, PageDown = 0xff56, End = 0xff57;
+inline constexpr unsigned KPEnter = 0xff8d, KP0 = 0xffb0, KP9 = 0xffb9;
+inline constexpr unsigned F1 = 0xffbe, F24 = 0xffd5;
+inline constexpr unsigned SuperL = 0xffeb, SuperR = 0xffec;
+}  // namespace keysym
+
+// GdkModifierType bits.
+namespace modmask {
+inline constexpr unsigned Shift = 1u << 0, Control = 1u << 2, Alt = 1u << 3;
+}  // namespace modmask
+
+// 0 for keys the player has no use for.
+constexpr uint32_t VirtualKeyFromKeyval(unsigned keyval) {
+  using namespace keysym;
+  // Windows names a letter key by its capital whatever the shift state.
+  if (keyval >= LowerA && keyval <= LowerZ) return keyval - LowerA + 'A';
+  if (keyval >= UpperA && keyval <= UpperZ) return keyval;
+  if (keyval >= Digit0 && keyval <= Digit9) return keyval;
+  if (keyval >= KP0 && keyval <= KP9) return keyval - KP0 + 96;
+  if (keyval >= F1 && keyval <= F24) return keyval - F1 + 112;
+  switch (keyval) {
+    case Space:
+      return 32;
+    case Return:
+    case KPEnter:
+      return 13;
+    case Left:
+      return 37;
+    case Up:
+      return 38;
+    case Right:
+      return 39;
+    case Down:
+      return 40;
+    case BackSpace:
+      return 8;
+    case Delete:
+      return 46;
+    case Home:
+      return 36;
+    case End:
+      return 35;
+    case PageUp:
+      return 33;
+    case PageDown:
+      return 34;
+    case Comma:
+      return 188;
+    case Period:
+      return 190;
+    case Minus:
+      return 189;
+    case Plus:
+    case Equal:
+      return 187;
+    case Tab:
+    case ISOLeftTab:  // what Shift+Tab reports
+      return 9;
+    case Escape:
+      return 27;
+    case SuperL:
+      return 91;
+    case SuperR:
+      return 92;
+    default:
+      return 0;
+  }
+}
+
+constexpr uint32_t ModifiersFromState(unsigned gdkState) {
+  uint32_t mods = 0;
+  if ((gdkState & modmask::Control) != 0) mods |= kModCtrl;
+  if ((gdkState & modmask::Alt) != 0) mods |= kModAlt;
+  if ((gdkState & modmask::Shift) != 0) mods |= kModShift;
+  return mods;
+}
+
+}  // namespace velton::platform
