@@ -36,6 +36,21 @@ const bool environmentReady = [] {
 
 }  // namespace
 
+}  // namespace velton::testing
+
+// The sanitizers read these before main; the environment set above reaches
+// only the processes a test starts.
+#ifdef VELTON_TEST_DIR
+extern "C" const char* __lsan_default_options() {
+  return "suppressions=" VELTON_TEST_DIR "/lsan.supp";
+}
+extern "C" const char* __tsan_default_options() {
+  return "suppressions=" VELTON_TEST_DIR "/tsan.supp";
+}
+#endif
+
+namespace velton::testing {
+
 TempDir::TempDir() {
   std::string tmpl = (std::filesystem::temp_directory_path() / "velton-test-XXXXXX").string();
   if (::mkdtemp(tmpl.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
