@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "base/error.h"
+#include "platform/keys.h"
 
 namespace velton {
 
@@ -34,9 +35,10 @@ struct Shortcut {
   bool operator==(const Shortcut&) const = default;
 };
 
-inline constexpr uint32_t kModCtrl = 1;
-inline constexpr uint32_t kModAlt = 2;
-inline constexpr uint32_t kModShift = 4;
+// The modifier bits are the platform's key record's, stored as they are.
+using platform::kModAlt;
+using platform::kModCtrl;
+using platform::kModShift;
 
 // The order of the fields is the order of the keys in the settings file. The
 // member initialisers are the defaults, except Keys, which Defaults() fills.
