@@ -363,54 +363,48 @@ std::string buildStandIn(const std::string& dir, const StandIn& s) {
   return out == "built\n" ? "" : out;
 }
 
-TEST_F(IsolatedNewVLCTest, OldEngineVersion) {
-  TempDir tmp;
-  const std::string dir = tmp / "engine";
-  const std::string built = buildStandIn(dir, {"2.2.8", true, ""});
-  if (!built.empty()) GTEST_SKIP() << "no C compiler for the stand-in engine: " << built;
-  EXPECT_IN_CHILD(tmp, [&] {
-    auto r = NewVLC(dir);
-    std::fprintf(stderr, "error: %s\n", r.err.text.c_str());
-    return r.err.text == "この版はLibVLC 3.xに対応しています（検出: 2.2.8）";
-  });
-}
-
-TEST_F(IsolatedNewVLCTest, MissingEntryPoint) {
-  TempDir tmp;
-  const std::string dir = tmp / "engine";
-  const std::string built = buildStandIn(dir, {"3.0.99", true, "libvlc_video_set_spu"});
-  if (!built.empty()) GTEST_SKIP() << "no C compiler for the stand-in engine: " << built;
-  EXPECT_IN_CHILD(tmp, [&] {
-    auto r = NewVLC(dir);
-    std::fprintf(stderr, "error: %s\n", r.err.text.c_str());
-    return r.err.text.starts_with("Failed to find libvlc_video_set_spu procedure in " + dir +
-                                  "/libvlc.so.5: ") &&
-           r.err.text.find("undefined symbol") != std::string::npos;
-  });
-}
-
-TEST_F(IsolatedNewVLCTest, StandInWhoseInstanceFails) {
-  TempDir tmp;
-  const std::string dir = tmp / "engine";
-  const std::string built = buildStandIn(dir, {"3.0.99", false, ""});
-  if (!built.empty()) GTEST_SKIP() << "no C compiler for the stand-in engine: " << built;
-  EXPECT_IN_CHILD(tmp, [&] {
-    auto r = NewVLC(dir);
-    std::fprintf(stderr, "error: %s\n", r.err.text.c_str());
-    return r.err.text == "VLCの初期化に失敗しました";
-  });
-}
-
-TEST_F(IsolatedNewVLCTest, StandInBinds) {
-  TempDir tmp;
-  const std::string dir = tmp / "engine";
-  const std::string built = buildStandIn(dir, {"3.0.99", true, ""});
-  if (!built.empty()) GTEST_SKIP() << "no C compiler for the stand-in engine: " << built;
-  EXPECT_IN_CHILD(tmp, [&] {
-    auto r = NewVLC(dir);
-    std::fprintf(stderr, "error: %s\n", r.err.text.c_str());
-    return r.ok() && r.value->Version == "3.0.99" && r.value->Instance != nullptr;
-  });
+// Stand-in engines built in the set-up: each binds or fails as its version,
+// instance and exported names say.
+TEST_F(IsolatedNewVLCTest, StandInEngines) {
+  using Check = std::function<bool(const Result<std::shared_ptr<VLC>>&, const std::string& dir)>;
+  const struct Case {
+    const char* name;
+    StandIn engine;
+    Check check;
+  } cases[] = {
+      {"old version",
+       {"2.2.8", true, ""},
+       [](const auto& r, const std::string&) {
+         return r.err.text == "この版はLibVLC 3.xに対応しています（検出: 2.2.8）";
+       }},
+      {"missing entry point",
+       {"3.0.99", true, "libvlc_video_set_spu"},
+       [](const auto& r, const std::string& dir) {
+         return r.err.text.starts_with("Failed to find libvlc_video_set_spu procedure in " + dir +
+                                       "/libvlc.so.5: ") &&
+                r.err.text.find("undefined symbol") != std::string::npos;
+       }},
+      {"instance fails",
+       {"3.0.99", false, ""},
+       [](const auto& r, const std::string&) { return r.err.text == "VLCの初期化に失敗しました"; }},
+      {"binds",
+       {"3.0.99", true, ""},
+       [](const auto& r, const std::string&) {
+         return r.ok() && r.value->Version == "3.0.99" && r.value->Instance != nullptr;
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempDir tmp;
+    const std::string dir = tmp / "engine";
+    const std::string built = buildStandIn(dir, c.engine);
+    if (!built.empty()) GTEST_SKIP() << "no C compiler for the stand-in engine: " << built;
+    EXPECT_IN_CHILD(tmp, [&] {
+      auto r = NewVLC(dir);
+      std::fprintf(stderr, "error: %s\n", r.err.text.c_str());
+      return c.check(r, dir);
+    });
+  }
 }
 
 TEST_F(IsolatedNewVLCTest, UnloadableLibraries) {
