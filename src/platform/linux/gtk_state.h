@@ -8,14 +8,29 @@
 #include <map>
 
 #include "platform/ui_loop.h"
+#include "platform/window.h"
 
 namespace velton::platform::gtk {
 
+// A top-level window: the drawing area fills it, and a fixed container laid
+// over the area holds the child windows wherever the application puts them.
 struct NativeWindow {
   WindowHandle Handle = 0;
   GtkWidget* Top = nullptr;
-  GtkWidget* Area = nullptr;  // the drawing area that fills the window
+  GtkWidget* Area = nullptr;    // the drawing area that fills the window
+  GtkWidget* Fixed = nullptr;   // the child windows' container, over the area
+  bool Allocated = false;       // the area has had its first size
+  GdkCursor* Cursor = nullptr;  // shown over the area now; owned by the cursor cache
   std::map<int, guint> Timers;
+};
+
+// A child window: one drawing area in its parent's fixed container.
+struct NativeChild {
+  WindowHandle Handle = 0;
+  WindowHandle Parent = 0;
+  ChildKind Kind = ChildKind::Overlay;
+  GtkWidget* Widget = nullptr;
+  GdkCursor* Cursor = nullptr;
 };
 
 struct State {
@@ -26,17 +41,39 @@ struct State {
   GMainLoop* Loop = nullptr;
   bool QuitRequested = false;
   std::atomic<bool> WakePending{false};
+  // Top-level and child windows draw their handles from the same counter.
   WindowHandle NextHandle = 1;
   std::map<WindowHandle, NativeWindow*> Windows;
+  std::map<WindowHandle, NativeChild*> Children;
 };
 
 State& state();
 NativeWindow* find(WindowHandle h);
+NativeChild* findChild(WindowHandle h);
 // Device pixels per GDK unit, and per window unit (adds the Xft resolution).
 int gdkScale(GtkWidget* w);
 double unitScale(GtkWidget* w);
 intptr_t deliver(WindowHandle h, const Event& e);
 // Connects to the display once; false when there is none.
 bool ensureInit();
+
+// Pieces the top-level windows and the children share.
+gpointer tag(WindowHandle h);
+WindowHandle handleOf(gpointer data);
+// A point in GDK units relative to w, in window units.
+PointF windowPoint(GtkWidget* w, double x, double y);
+// Paint events for the handle from the drawing area's "draw".
+void connectPaint(GtkWidget* area, WindowHandle h);
+// Moves, presses, releases and lost captures of the drawing area, for the handle.
+void connectPointer(GtkWidget* area, WindowHandle h);
+// The wheel turn in 1/120 notches, positive away from the user; 0 for none.
+int wheelDelta(GdkEventScroll* ev);
+constexpr guint kAnyButton =
+    GDK_BUTTON1_MASK | GDK_BUTTON2_MASK | GDK_BUTTON3_MASK | GDK_BUTTON4_MASK | GDK_BUTTON5_MASK;
+// Shows a named cursor (null: the default) over the widget's window,
+// remembering it in current so repeats cost nothing.
+void showCursor(GtkWidget* w, GdkCursor*& current, const char* name);
+// The cursor name for the answer to a SetCursor question; null for the arrow.
+const char* pointerCursorName(intptr_t kind);
 
 }  // namespace velton::platform::gtk

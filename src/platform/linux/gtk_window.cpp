@@ -1,8 +1,12 @@
 // Undecorated GTK windows, each filled by one drawing area that the
-// application paints entirely.
+// application paints entirely, with room above it for child windows.
+#include <algorithm>
 #include <cmath>
 #include <set>
+#include <string>
+#include <utility>
 
+#include "base/diagnostics.h"
 #include "platform/keys.h"
 #include "platform/linux/gtk_state.h"
 #include "platform/shell.h"
@@ -25,12 +29,27 @@ double unitScale(GtkWidget* w) {
   return gdkScale(w) * dpi / 96.0;
 }
 
+gpointer tag(WindowHandle h) {
+  return reinterpret_cast<gpointer>(static_cast<uintptr_t>(h));
+}
+
+WindowHandle handleOf(gpointer data) {
+  return static_cast<WindowHandle>(reinterpret_cast<uintptr_t>(data));
+}
+
+// GDK reports positions in its own units; the application works in window
+// units, as it would after dividing by the DPI scale on Windows.
+PointF windowPoint(GtkWidget* w, double x, double y) {
+  const double f = gdkScale(w) / unitScale(w);
+  return PointF{x * f, y * f};
+}
+
 namespace {
 
 std::map<WindowHandle, std::set<guint16>>& heldKeys();
 
 gboolean onDraw(GtkWidget* area, cairo_t* cr, gpointer data) {
-  const auto h = static_cast<WindowHandle>(reinterpret_cast<uintptr_t>(data));
+  const WindowHandle h = handleOf(data);
   const int gs = gdkScale(area);
   // The painter works in device pixels; GDK hands a context in its own units.
   cairo_scale(cr, 1.0 / gs, 1.0 / gs);
@@ -49,12 +68,12 @@ gboolean onDraw(GtkWidget* area, cairo_t* cr, gpointer data) {
 gboolean onDelete(GtkWidget*, GdkEvent*, gpointer data) {
   Event e;
   e.type = EventType::Close;
-  deliver(static_cast<WindowHandle>(reinterpret_cast<uintptr_t>(data)), e);
+  deliver(handleOf(data), e);
   return TRUE;  // the application destroys the window when it is ready to
 }
 
 void onDestroy(GtkWidget*, gpointer data) {
-  const auto h = static_cast<WindowHandle>(reinterpret_cast<uintptr_t>(data));
+  const WindowHandle h = handleOf(data);
   NativeWindow* nw = find(h);
   if (nw == nullptr) return;
   for (auto& [id, source] : nw->Timers)
@@ -69,11 +88,19 @@ void onDestroy(GtkWidget*, gpointer data) {
 }
 
 void onSizeAllocate(GtkWidget* area, GdkRectangle* alloc, gpointer data) {
+  if (NativeWindow* nw = find(handleOf(data))) nw->Allocated = true;
   Event e;
   e.type = EventType::Size;
   e.width = alloc->width * gdkScale(area);
   e.height = alloc->height * gdkScale(area);
-  deliver(static_cast<WindowHandle>(reinterpret_cast<uintptr_t>(data)), e);
+  deliver(handleOf(data), e);
+}
+
+void onScaleFactor(GObject* top, GParamSpec*, gpointer data) {
+  Event e;
+  e.type = EventType::DpiChanged;
+  e.scale = unitScale(GTK_WIDGET(top));
+  deliver(handleOf(data), e);
 }
 
 struct TimerTag {
@@ -93,23 +120,8 @@ gboolean onTimer(gpointer data) {
 gboolean onAppStart(gpointer data) {
   Event e;
   e.type = EventType::AppStart;
-  deliver(static_cast<WindowHandle>(reinterpret_cast<uintptr_t>(data)), e);
+  deliver(handleOf(data), e);
   return G_SOURCE_REMOVE;
-}
-
-gpointer tag(WindowHandle h) {
-  return reinterpret_cast<gpointer>(static_cast<uintptr_t>(h));
-}
-
-WindowHandle handleOf(gpointer data) {
-  return static_cast<WindowHandle>(reinterpret_cast<uintptr_t>(data));
-}
-
-// GDK reports positions in its own units; the application works in window
-// units, as it would after dividing by the DPI scale on Windows.
-PointF windowPoint(GtkWidget* w, double x, double y) {
-  const double f = gdkScale(w) / unitScale(w);
-  return PointF{x * f, y * f};
 }
 
 // GDK has no auto-repeat flag: a press of a key already down is a repeat.
@@ -195,39 +207,129 @@ gboolean onButtonRelease(GtkWidget* w, GdkEventButton* ev, gpointer data) {
   return TRUE;
 }
 
-gboolean onScroll(GtkWidget* w, GdkEventScroll* ev, gpointer data) {
-  int delta = 0;
-  switch (ev->direction) {
-    case GDK_SCROLL_UP:
-      delta = 120;
-      break;
-    case GDK_SCROLL_DOWN:
-      delta = -120;
-      break;
-    case GDK_SCROLL_SMOOTH: {
-      double dx = 0, dy = 0;
-      gdk_event_get_scroll_deltas(reinterpret_cast<GdkEvent*>(ev), &dx, &dy);
-      // Windows counts away from the user as positive; GDK the other way.
-      delta = static_cast<int>(std::lround(-dy * 120));
-      break;
-    }
+gboolean onGrabBroken(GtkWidget*, GdkEventGrabBroken*, gpointer data) {
+  Event e;
+  e.type = EventType::CaptureLost;
+  deliver(handleOf(data), e);
+  return FALSE;
+}
+
+// The frame is drawn by the application, so the application says which part
+// of it lies under the pointer.
+intptr_t askHitTest(WindowHandle h, PointF point) {
+  Event e;
+  e.type = EventType::HitTest;
+  e.point = point;
+  return deliver(h, e);
+}
+
+bool resizeEdge(intptr_t hit, GdkWindowEdge& edge) {
+  switch (hit) {
+    case kHitLeft:
+      edge = GDK_WINDOW_EDGE_WEST;
+      return true;
+    case kHitRight:
+      edge = GDK_WINDOW_EDGE_EAST;
+      return true;
+    case kHitTop:
+      edge = GDK_WINDOW_EDGE_NORTH;
+      return true;
+    case kHitTopLeft:
+      edge = GDK_WINDOW_EDGE_NORTH_WEST;
+      return true;
+    case kHitTopRight:
+      edge = GDK_WINDOW_EDGE_NORTH_EAST;
+      return true;
+    case kHitBottom:
+      edge = GDK_WINDOW_EDGE_SOUTH;
+      return true;
+    case kHitBottomLeft:
+      edge = GDK_WINDOW_EDGE_SOUTH_WEST;
+      return true;
+    case kHitBottomRight:
+      edge = GDK_WINDOW_EDGE_SOUTH_EAST;
+      return true;
     default:
-      return FALSE;
+      return false;
   }
-  if (delta == 0) return TRUE;
+}
+
+const char* resizeCursorName(intptr_t hit) {
+  switch (hit) {
+    case kHitLeft:
+      return "w-resize";
+    case kHitRight:
+      return "e-resize";
+    case kHitTop:
+      return "n-resize";
+    case kHitTopLeft:
+      return "nw-resize";
+    case kHitTopRight:
+      return "ne-resize";
+    case kHitBottom:
+      return "s-resize";
+    case kHitBottomLeft:
+      return "sw-resize";
+    case kHitBottomRight:
+      return "se-resize";
+    default:
+      return nullptr;
+  }
+}
+
+gboolean onAreaMotion(GtkWidget* w, GdkEventMotion* ev, gpointer data) {
+  const WindowHandle h = handleOf(data);
+  onMotion(w, ev, data);
+  // A held button keeps the cursor it started with, as the pointer capture
+  // does on Windows.
+  if ((ev->state & kAnyButton) != 0) return TRUE;
+  const PointF point = windowPoint(w, ev->x, ev->y);
+  // Each answer may close the window.
+  if (find(h) == nullptr) return TRUE;
+  const intptr_t hit = askHitTest(h, point);
+  const char* name = resizeCursorName(hit);
+  if (name == nullptr) {
+    if (find(h) == nullptr) return TRUE;
+    Event e;
+    e.type = EventType::SetCursor;
+    e.point = point;
+    name = pointerCursorName(deliver(h, e));
+  }
+  if (NativeWindow* nw = find(h)) showCursor(w, nw->Cursor, name);
+  return TRUE;
+}
+
+gboolean onAreaButtonPress(GtkWidget* w, GdkEventButton* ev, gpointer data) {
+  if (ev->button == GDK_BUTTON_PRIMARY && ev->type == GDK_BUTTON_PRESS) {
+    const WindowHandle h = handleOf(data);
+    const intptr_t hit = askHitTest(h, windowPoint(w, ev->x, ev->y));
+    NativeWindow* nw = find(h);
+    if (nw == nullptr) return TRUE;
+    GtkWindow* win = GTK_WINDOW(nw->Top);
+    const auto rootX = static_cast<gint>(ev->x_root), rootY = static_cast<gint>(ev->y_root);
+    GdkWindowEdge edge{};
+    if (hit == kHitCaption) {
+      gtk_window_begin_move_drag(win, static_cast<gint>(ev->button), rootX, rootY, ev->time);
+      return TRUE;
+    }
+    if (resizeEdge(hit, edge)) {
+      gtk_window_begin_resize_drag(win, edge, static_cast<gint>(ev->button), rootX, rootY,
+                                   ev->time);
+      return TRUE;
+    }
+  }
+  return onButtonPress(w, ev, data);
+}
+
+gboolean onScroll(GtkWidget* w, GdkEventScroll* ev, gpointer data) {
+  const int delta = wheelDelta(ev);
+  if (delta == 0) return ev->direction == GDK_SCROLL_SMOOTH;
   Event e;
   e.type = EventType::Wheel;
   e.wheelDelta = delta;
   e.point = windowPoint(w, ev->x, ev->y);
   deliver(handleOf(data), e);
   return TRUE;
-}
-
-gboolean onGrabBroken(GtkWidget*, GdkEventGrabBroken*, gpointer data) {
-  Event e;
-  e.type = EventType::CaptureLost;
-  deliver(handleOf(data), e);
-  return FALSE;
 }
 
 void onDragData(GtkWidget*, GdkDragContext*, gint, gint, GtkSelectionData* sel, guint, guint,
@@ -241,10 +343,84 @@ void onDragData(GtkWidget*, GdkDragContext*, gint, gint, GtkSelectionData* sel, 
   Event e;
   e.type = EventType::DropFiles;
   e.paths = DroppedPaths(list);
-  if (!e.paths.empty()) deliver(handleOf(data), e);
+  if (e.paths.empty()) return;
+  Diag("drop %zu paths", e.paths.size());
+  deliver(handleOf(data), e);
+}
+
+GdkMonitor* primaryMonitor(GdkDisplay* display) {
+  GdkMonitor* monitor = gdk_display_get_primary_monitor(display);
+  if (monitor == nullptr && gdk_display_get_n_monitors(display) > 0) {
+    monitor = gdk_display_get_monitor(display, 0);
+  }
+  return monitor;
+}
+
+Rect deviceRect(const GdkRectangle& r, int scale) {
+  return Rect{r.x * scale, r.y * scale, (r.x + r.width) * scale, (r.y + r.height) * scale};
 }
 
 }  // namespace
+
+void connectPaint(GtkWidget* area, WindowHandle h) {
+  g_signal_connect(area, "draw", G_CALLBACK(onDraw), tag(h));
+}
+
+void connectPointer(GtkWidget* area, WindowHandle h) {
+  const gpointer t = tag(h);
+  gtk_widget_add_events(area,
+                        GDK_POINTER_MOTION_MASK | GDK_BUTTON_PRESS_MASK | GDK_BUTTON_RELEASE_MASK);
+  g_signal_connect(area, "motion-notify-event", G_CALLBACK(onMotion), t);
+  g_signal_connect(area, "button-press-event", G_CALLBACK(onButtonPress), t);
+  g_signal_connect(area, "button-release-event", G_CALLBACK(onButtonRelease), t);
+  g_signal_connect(area, "grab-broken-event", G_CALLBACK(onGrabBroken), t);
+}
+
+int wheelDelta(GdkEventScroll* ev) {
+  switch (ev->direction) {
+    case GDK_SCROLL_UP:
+      return 120;
+    case GDK_SCROLL_DOWN:
+      return -120;
+    case GDK_SCROLL_SMOOTH: {
+      double dx = 0, dy = 0;
+      gdk_event_get_scroll_deltas(reinterpret_cast<GdkEvent*>(ev), &dx, &dy);
+      // Windows counts away from the user as positive; GDK the other way.
+      return static_cast<int>(std::lround(-dy * 120));
+    }
+    default:
+      return 0;
+  }
+}
+
+void showCursor(GtkWidget* w, GdkCursor*& current, const char* name) {
+  GdkWindow* gw = gtk_widget_get_window(w);
+  if (gw == nullptr) return;
+  GdkCursor* cursor = nullptr;
+  if (name != nullptr) {
+    // Cursors belong to a display and are made once; a name the theme lacks
+    // is remembered as the default.
+    static std::map<std::pair<GdkDisplay*, std::string>, GdkCursor*> cache;
+    GdkDisplay* display = gdk_window_get_display(gw);
+    const auto [it, added] = cache.try_emplace({display, name}, nullptr);
+    if (added) it->second = gdk_cursor_new_from_name(display, name);
+    cursor = it->second;
+  }
+  if (cursor == current) return;
+  current = cursor;
+  gdk_window_set_cursor(gw, cursor);
+}
+
+const char* pointerCursorName(intptr_t kind) {
+  switch (kind) {
+    case kCursorHand:
+      return "pointer";
+    case kCursorNone:
+      return "none";
+    default:
+      return nullptr;
+  }
+}
 
 }  // namespace gtk
 
@@ -252,10 +428,7 @@ ScreenInfo PrimaryScreen() {
   ScreenInfo info{1280, 720, 1};
   if (!gtk::ensureInit()) return info;
   GdkDisplay* display = gdk_display_get_default();
-  GdkMonitor* monitor = gdk_display_get_primary_monitor(display);
-  if (monitor == nullptr && gdk_display_get_n_monitors(display) > 0) {
-    monitor = gdk_display_get_monitor(display, 0);
-  }
+  GdkMonitor* monitor = gtk::primaryMonitor(display);
   if (monitor == nullptr) return info;
   GdkRectangle geo;
   gdk_monitor_get_geometry(monitor, &geo);
@@ -269,6 +442,36 @@ ScreenInfo PrimaryScreen() {
   return info;
 }
 
+MonitorInfo MonitorOf(WindowHandle h) {
+  const ScreenInfo primary = PrimaryScreen();
+  MonitorInfo info;
+  info.Full = info.Work = Rect{0, 0, primary.Width, primary.Height};
+  if (!gtk::ensureInit()) return info;
+  GdkDisplay* display = gdk_display_get_default();
+  GdkMonitor* monitor = nullptr;
+  if (gtk::NativeWindow* nw = gtk::find(h)) {
+    display = gtk_widget_get_display(nw->Top);
+    if (GdkWindow* gw = gtk_widget_get_window(nw->Top)) {
+      monitor = gdk_display_get_monitor_at_window(display, gw);
+    } else {
+      // Not on screen yet: the monitor under the centre of where it will be.
+      int x = 0, y = 0, w = 0, ht = 0;
+      gtk_window_get_position(GTK_WINDOW(nw->Top), &x, &y);
+      gtk_window_get_size(GTK_WINDOW(nw->Top), &w, &ht);
+      monitor = gdk_display_get_monitor_at_point(display, x + w / 2, y + ht / 2);
+    }
+  }
+  if (monitor == nullptr) monitor = gtk::primaryMonitor(display);
+  if (monitor == nullptr) return info;
+  const int gs = std::max(1, gdk_monitor_get_scale_factor(monitor));
+  GdkRectangle r;
+  gdk_monitor_get_geometry(monitor, &r);
+  info.Full = gtk::deviceRect(r, gs);
+  gdk_monitor_get_workarea(monitor, &r);
+  info.Work = gtk::deviceRect(r, gs);
+  return info;
+}
+
 WindowHandle CreateTopWindow(const WindowSpec& spec) {
   if (!gtk::ensureInit()) return 0;
   auto& s = gtk::state();
@@ -276,11 +479,17 @@ WindowHandle CreateTopWindow(const WindowSpec& spec) {
   nw->Handle = s.NextHandle++;
   nw->Top = gtk_window_new(GTK_WINDOW_TOPLEVEL);
   nw->Area = gtk_drawing_area_new();
+  nw->Fixed = gtk_fixed_new();
+  GtkWidget* overlay = gtk_overlay_new();
   GtkWindow* win = GTK_WINDOW(nw->Top);
   gtk_window_set_title(win, spec.Title.c_str());
   gtk_window_set_decorated(win, FALSE);
   gtk_widget_set_app_paintable(nw->Top, TRUE);
-  gtk_container_add(GTK_CONTAINER(nw->Top), nw->Area);
+  gtk_container_add(GTK_CONTAINER(overlay), nw->Area);
+  gtk_overlay_add_overlay(GTK_OVERLAY(overlay), nw->Fixed);
+  // Where no child window is, the pointer belongs to the area below.
+  gtk_overlay_set_overlay_pass_through(GTK_OVERLAY(overlay), nw->Fixed, TRUE);
+  gtk_container_add(GTK_CONTAINER(nw->Top), overlay);
 
   const int gs = gtk::gdkScale(nw->Top);
   GdkGeometry hints{};
@@ -292,25 +501,30 @@ WindowHandle CreateTopWindow(const WindowSpec& spec) {
   gtk_window_move(win, spec.X / gs, spec.Y / gs);
 
   const gpointer t = gtk::tag(nw->Handle);
-  g_signal_connect(nw->Area, "draw", G_CALLBACK(gtk::onDraw), t);
+  gtk::connectPaint(nw->Area, nw->Handle);
   g_signal_connect(nw->Area, "size-allocate", G_CALLBACK(gtk::onSizeAllocate), t);
   g_signal_connect(nw->Top, "delete-event", G_CALLBACK(gtk::onDelete), t);
   g_signal_connect(nw->Top, "destroy", G_CALLBACK(gtk::onDestroy), t);
+  g_signal_connect(nw->Top, "notify::scale-factor", G_CALLBACK(gtk::onScaleFactor), t);
 
   gtk_widget_add_events(nw->Area, GDK_POINTER_MOTION_MASK | GDK_BUTTON_PRESS_MASK |
                                       GDK_BUTTON_RELEASE_MASK | GDK_SCROLL_MASK);
   g_signal_connect(nw->Top, "key-press-event", G_CALLBACK(gtk::onKeyPress), t);
   g_signal_connect(nw->Top, "key-release-event", G_CALLBACK(gtk::onKeyRelease), t);
   g_signal_connect(nw->Top, "focus-out-event", G_CALLBACK(gtk::onFocusOut), t);
-  g_signal_connect(nw->Area, "motion-notify-event", G_CALLBACK(gtk::onMotion), t);
-  g_signal_connect(nw->Area, "button-press-event", G_CALLBACK(gtk::onButtonPress), t);
+  g_signal_connect(nw->Area, "motion-notify-event", G_CALLBACK(gtk::onAreaMotion), t);
+  g_signal_connect(nw->Area, "button-press-event", G_CALLBACK(gtk::onAreaButtonPress), t);
   g_signal_connect(nw->Area, "button-release-event", G_CALLBACK(gtk::onButtonRelease), t);
   g_signal_connect(nw->Area, "scroll-event", G_CALLBACK(gtk::onScroll), t);
   g_signal_connect(nw->Area, "grab-broken-event", G_CALLBACK(gtk::onGrabBroken), t);
+  // The whole window takes drops, child windows included, as a window that
+  // accepts files does on Windows.
   static const GtkTargetEntry kUriList[] = {{const_cast<gchar*>("text/uri-list"), 0, 0}};
-  gtk_drag_dest_set(nw->Area, GTK_DEST_DEFAULT_ALL, kUriList, 1, GDK_ACTION_COPY);
-  g_signal_connect(nw->Area, "drag-data-received", G_CALLBACK(gtk::onDragData), t);
+  gtk_drag_dest_set(nw->Top, GTK_DEST_DEFAULT_ALL, kUriList, 1, GDK_ACTION_COPY);
+  g_signal_connect(nw->Top, "drag-data-received", G_CALLBACK(gtk::onDragData), t);
   gtk_widget_show(nw->Area);
+  gtk_widget_show(nw->Fixed);
+  gtk_widget_show(overlay);
   s.Windows[nw->Handle] = nw;
   return nw->Handle;
 }
@@ -343,6 +557,15 @@ bool IsMinimized(WindowHandle h) {
   return gw != nullptr && (gdk_window_get_state(gw) & GDK_WINDOW_STATE_ICONIFIED) != 0;
 }
 
+bool IsMaximized(WindowHandle h) {
+  gtk::NativeWindow* nw = gtk::find(h);
+  return nw != nullptr && gtk_window_is_maximized(GTK_WINDOW(nw->Top)) != FALSE;
+}
+
+void MaximizeWindow(WindowHandle h) {
+  if (gtk::NativeWindow* nw = gtk::find(h)) gtk_window_maximize(GTK_WINDOW(nw->Top));
+}
+
 void InvalidateWindow(WindowHandle h) {
   if (gtk::NativeWindow* nw = gtk::find(h)) gtk_widget_queue_draw(nw->Area);
 }
@@ -350,6 +573,70 @@ void InvalidateWindow(WindowHandle h) {
 double WindowScale(WindowHandle h) {
   gtk::NativeWindow* nw = gtk::find(h);
   return gtk::unitScale(nw != nullptr ? nw->Top : nullptr);
+}
+
+void ClientSize(WindowHandle h, int& width, int& height) {
+  width = height = 0;
+  gtk::NativeWindow* nw = gtk::find(h);
+  if (nw == nullptr) return;
+  const int gs = gtk::gdkScale(nw->Top);
+  if (nw->Allocated) {
+    width = gtk_widget_get_allocated_width(nw->Area) * gs;
+    height = gtk_widget_get_allocated_height(nw->Area) * gs;
+  } else {
+    // Before the first layout the window will open at its default size.
+    gtk_window_get_default_size(GTK_WINDOW(nw->Top), &width, &height);
+    width = std::max(width, 0) * gs;
+    height = std::max(height, 0) * gs;
+  }
+}
+
+Rect WindowRect(WindowHandle h) {
+  gtk::NativeWindow* nw = gtk::find(h);
+  if (nw == nullptr) return Rect{};
+  const int gs = gtk::gdkScale(nw->Top);
+  int x = 0, y = 0, w = 0, ht = 0;
+  gtk_window_get_position(GTK_WINDOW(nw->Top), &x, &y);
+  gtk_window_get_size(GTK_WINDOW(nw->Top), &w, &ht);
+  return Rect{x * gs, y * gs, (x + w) * gs, (y + ht) * gs};
+}
+
+void SetWindowRect(WindowHandle h, Rect r) {
+  gtk::NativeWindow* nw = gtk::find(h);
+  if (nw == nullptr) return;
+  const int gs = gtk::gdkScale(nw->Top);
+  GtkWindow* win = GTK_WINDOW(nw->Top);
+  gtk_window_move(win, r.Left / gs, r.Top / gs);
+  gtk_window_resize(win, std::max(1, (r.Right - r.Left) / gs),
+                    std::max(1, (r.Bottom - r.Top) / gs));
+}
+
+void SetSizeLimits(WindowHandle h, int minWidth, int minHeight) {
+  gtk::NativeWindow* nw = gtk::find(h);
+  if (nw == nullptr) return;
+  const int gs = gtk::gdkScale(nw->Top);
+  GdkGeometry hints{};
+  hints.min_width = minWidth / gs;
+  hints.min_height = minHeight / gs;
+  gtk_window_set_geometry_hints(GTK_WINDOW(nw->Top), nullptr, &hints, GDK_HINT_MIN_SIZE);
+}
+
+void SetFullscreen(WindowHandle h, bool on, Rect monitor) {
+  gtk::NativeWindow* nw = gtk::find(h);
+  if (nw == nullptr) return;
+  GtkWindow* win = GTK_WINDOW(nw->Top);
+  if (!on) {
+    gtk_window_unfullscreen(win);
+    return;
+  }
+  gtk_window_fullscreen(win);
+  // Without a window manager the request alone changes nothing; covering the
+  // monitor by hand does, and a window manager that obeys ends up the same.
+  SetWindowRect(h, monitor);
+}
+
+void SetKeepAbove(WindowHandle h, bool on) {
+  if (gtk::NativeWindow* nw = gtk::find(h)) gtk_window_set_keep_above(GTK_WINDOW(nw->Top), on);
 }
 
 void SetWindowTimer(WindowHandle h, int id, int periodMS) {

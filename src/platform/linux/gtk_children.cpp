@@ -1,0 +1,149 @@
+// Child windows: drawing areas in the parent's fixed container, over its main
+// area. Each has its own native X11 window, as child windows have their own
+// HWND on Windows: the engine needs one to draw video into, and an overlay
+// needs one to stay visible above the video.
+#include <gdk/gdkx.h>
+
+#include <algorithm>
+
+#include "platform/linux/gtk_state.h"
+#include "platform/window.h"
+
+namespace velton::platform {
+
+namespace gtk {
+
+NativeChild* findChild(WindowHandle h) {
+  auto& cs = state().Children;
+  const auto it = cs.find(h);
+  return it == cs.end() ? nullptr : it->second;
+}
+
+namespace {
+
+// Children go with their parent's widgets; their records go with them.
+void onChildDestroy(GtkWidget*, gpointer data) {
+  auto& cs = state().Children;
+  const auto it = cs.find(handleOf(data));
+  if (it == cs.end()) return;
+  delete it->second;
+  cs.erase(it);
+}
+
+gboolean onVideoDraw(GtkWidget*, cairo_t* cr, gpointer) {
+  // Black wherever the engine's own window does not cover the host.
+  cairo_set_source_rgb(cr, 0, 0, 0);
+  cairo_paint(cr);
+  return TRUE;
+}
+
+// Asked before the move is delivered, in the order Windows asks; lets the
+// move handler that follows run too.
+gboolean onOverlayCursor(GtkWidget* w, GdkEventMotion* ev, gpointer data) {
+  if ((ev->state & kAnyButton) != 0) return FALSE;
+  const WindowHandle h = handleOf(data);
+  Event e;
+  e.type = EventType::SetCursor;
+  e.point = windowPoint(w, ev->x, ev->y);
+  const char* name = pointerCursorName(deliver(h, e));
+  if (NativeChild* c = findChild(h)) showCursor(w, c->Cursor, name);
+  return FALSE;
+}
+
+// The wheel belongs to the top-level window, as it does on Windows: a turn
+// over an overlay reaches the parent at the same spot of its area.
+gboolean onOverlayScroll(GtkWidget* w, GdkEventScroll* ev, gpointer data) {
+  NativeChild* c = findChild(handleOf(data));
+  NativeWindow* nw = c != nullptr ? find(c->Parent) : nullptr;
+  if (nw == nullptr) return FALSE;
+  const int delta = wheelDelta(ev);
+  if (delta == 0) return ev->direction == GDK_SCROLL_SMOOTH;
+  int x = 0, y = 0;
+  gtk_widget_translate_coordinates(w, nw->Area, static_cast<int>(ev->x), static_cast<int>(ev->y),
+                                   &x, &y);
+  Event e;
+  e.type = EventType::Wheel;
+  e.wheelDelta = delta;
+  e.point = windowPoint(nw->Area, x, y);
+  deliver(c->Parent, e);
+  return TRUE;
+}
+
+}  // namespace
+
+}  // namespace gtk
+
+WindowHandle CreateChildWindow(WindowHandle parent, ChildKind kind) {
+  gtk::NativeWindow* nw = gtk::find(parent);
+  if (nw == nullptr) return 0;
+  auto& s = gtk::state();
+  auto* c = new gtk::NativeChild;
+  c->Handle = s.NextHandle++;
+  c->Parent = parent;
+  c->Kind = kind;
+  c->Widget = gtk_drawing_area_new();
+  gtk_widget_set_size_request(c->Widget, 1, 1);
+  gtk_fixed_put(GTK_FIXED(nw->Fixed), c->Widget, 0, 0);
+  s.Children[c->Handle] = c;
+
+  const gpointer t = gtk::tag(c->Handle);
+  g_signal_connect(c->Widget, "destroy", G_CALLBACK(gtk::onChildDestroy), t);
+  if (kind == ChildKind::VideoHost) {
+    g_signal_connect(c->Widget, "draw", G_CALLBACK(gtk::onVideoDraw), nullptr);
+  } else {
+    gtk::connectPaint(c->Widget, c->Handle);
+    gtk_widget_add_events(c->Widget, GDK_SCROLL_MASK);
+    g_signal_connect(c->Widget, "motion-notify-event", G_CALLBACK(gtk::onOverlayCursor), t);
+    gtk::connectPointer(c->Widget, c->Handle);
+    g_signal_connect(c->Widget, "scroll-event", G_CALLBACK(gtk::onOverlayScroll), t);
+  }
+
+  // The engine asks for the video host's id when the player is made, which
+  // may be long before the host is first shown: the native window is made now.
+  gtk_widget_realize(c->Widget);
+  GdkWindow* gw = gtk_widget_get_window(c->Widget);
+  if (gw != nullptr) {
+    gdk_window_ensure_native(gw);
+    if (kind == ChildKind::VideoHost) {
+      // The server fills exposed parts at once, before any draw handler runs.
+      G_GNUC_BEGIN_IGNORE_DEPRECATIONS
+      const GdkRGBA black{0, 0, 0, 1};
+      gdk_window_set_background_rgba(gw, &black);
+      G_GNUC_END_IGNORE_DEPRECATIONS
+      // The host takes no input: presses and moves over the video go to the
+      // main area below, where the application hit-tests them.
+      gdk_window_set_pass_through(gw, TRUE);
+    }
+  }
+  return c->Handle;
+}
+
+void MoveChildWindow(WindowHandle child, Rect r) {
+  gtk::NativeChild* c = gtk::findChild(child);
+  gtk::NativeWindow* nw = c != nullptr ? gtk::find(c->Parent) : nullptr;
+  if (nw == nullptr) return;
+  const int gs = gtk::gdkScale(c->Widget);
+  gtk_fixed_move(GTK_FIXED(nw->Fixed), c->Widget, r.Left / gs, r.Top / gs);
+  gtk_widget_set_size_request(c->Widget, std::max(1, (r.Right - r.Left) / gs),
+                              std::max(1, (r.Bottom - r.Top) / gs));
+}
+
+void ShowChildWindow(WindowHandle child, bool show) {
+  if (gtk::NativeChild* c = gtk::findChild(child)) gtk_widget_set_visible(c->Widget, show);
+}
+
+void RaiseChildWindow(WindowHandle child) {
+  gtk::NativeChild* c = gtk::findChild(child);
+  if (c == nullptr) return;
+  if (GdkWindow* gw = gtk_widget_get_window(c->Widget)) gdk_window_raise(gw);
+}
+
+uintptr_t NativeVideoID(WindowHandle child) {
+  gtk::NativeChild* c = gtk::findChild(child);
+  if (c == nullptr || c->Kind != ChildKind::VideoHost) return 0;
+  GdkWindow* gw = gtk_widget_get_window(c->Widget);
+  if (gw == nullptr || !GDK_IS_X11_WINDOW(gw)) return 0;
+  return static_cast<uintptr_t>(gdk_x11_window_get_xid(gw));
+}
+
+}  // namespace velton::platform
