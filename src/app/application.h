@@ -16,6 +16,7 @@
 #include "base/context.h"
 #include "base/logger.h"
 #include "base/task_counter.h"
+#include "engine/vlc.h"
 #include "prefs/preferences.h"
 
 namespace velton {
@@ -29,22 +30,46 @@ struct OpenRequest {
   bool PlayNew = false;
 };
 
+// A track whose metadata is wanted, and the window that shows it.
+struct MetaRequest {
+  WindowHandle Window = 0;
+  TrackRef Track;
+};
+
+inline constexpr size_t kMetaQueueCapacity = 64;
+
+// Where the engine is looked for: the folder to load, or empty for none.
+using EngineFinder =
+    std::function<std::string(const std::string& dataDir, const std::string& exeDir)>;
+
+// A video window's overlay child: its owner and which of the two bars it holds.
+struct OverlayWindow {
+  WindowHandle Owner = 0;
+  bool Bottom = false;
+};
+
 struct Application {
   Context Ctx;  // cancelled at shutdown and when the last window is gone
   std::map<WindowHandle, std::unique_ptr<Window>> Windows;
+  std::map<WindowHandle, OverlayWindow> Overlays;
   Window* SettingsWindow = nullptr;
   Window* MusicWindow = nullptr;
   Window* VideoWindow = nullptr;
   Preferences Prefs;
   std::string DataDir, ExeDir;
+  std::shared_ptr<const velton::VLC> VLC;  // set once, when ready
   bool Ready = false;
   bool Booting = false;
   std::string BootStatus;
   std::vector<OpenRequest> Pending;
   BoundedQueue<std::function<void()>> UI{kUIQueueCapacity};
+  BoundedQueue<MetaRequest> Meta{kMetaQueueCapacity};
   TaskCounter Workers;
   Logger* Log = nullptr;
   std::thread::id UIThread;
+  EngineFinder FindEngine;              // FindRuntime unless a test says otherwise
+  std::vector<std::string> EngineArgs;  // extra engine arguments (tests silence the outputs)
+  WindowHandle BootOwner = 0;           // the window that asked for the running preparation
   // The first fatal fault met on the UI thread; the loop stops and the entry reports it.
   std::optional<std::string> Fault;
 
@@ -67,5 +92,21 @@ Window* FindWindow(Application& app, WindowHandle h);
 void RefreshAll(Application& app);
 // Writes the settings; on failure logs it and tells every window.
 void SavePrefs(Application& app);
+
+// Starts engine preparation unless it runs or is done; owner shows its messages.
+void Boot(Application& app, WindowHandle owner);
+void StartMetaWorker(Application& app);
+// Queues metadata reading for the tracks the window shows.
+void RequestMeta(Application& app, Window& w);
+
+// Opens files and folders: they wait for the engine, then expand into the
+// windows of their kinds. origin 0 for none.
+void OpenPaths(Application& app, std::vector<std::string> paths, WindowHandle origin, bool playNew);
+// Plays queue row index in the window.
+void Play(Application& app, Window* w, int index);
+void PlayMusicSession(Application& app, Window* w, const std::vector<std::string>& paths);
+void PlayMusicSessionAt(Application& app, Window* w, int index);
+// Starts track in the window; index is the queue row to keep in view, -1 for none.
+void startTrack(Application& app, Window& w, const TrackRef& track, int index);
 
 }  // namespace velton

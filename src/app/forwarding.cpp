@@ -3,7 +3,6 @@
 #include <thread>
 
 #include "app/application.h"
-#include "app/open_paths.h"
 #include "base/diagnostics.h"
 #include "base/json.h"
 #include "base/json_writer.h"

@@ -63,6 +63,8 @@ bool startGuarded(PlayerProcess& p, const std::vector<std::string>& args,
   app->Prefs = LoadPrefs(JoinPath(dataDir, "settings.json"));
   app->Log = p.LogOpen ? &p.Log : nullptr;
   app->UIThread = std::this_thread::get_id();
+  app->FindEngine = options.FindEngine;
+  app->EngineArgs = options.EngineArgs;
   p.App = std::move(app);
   PublishApp(p.App.get());
   Application& a = *p.App;
@@ -125,6 +127,11 @@ int FinishPlayer(PlayerProcess& p) {
     Application& a = *p.App;
     if (p.Running && !a.Fault) SavePrefs(a);
     a.Cancel();
+    // Windows still open here (a fault ended the loop) keep their players:
+    // let those go so the tasks watching them can end.
+    for (auto& [h, w] : a.Windows) {
+      if (w->Player) w->Player->Close();
+    }
     // Awaited on the fault path too: a task still running would outlive the
     // record it reports to.
     a.Workers.Wait();

@@ -18,6 +18,10 @@ struct StartupOptions {
   std::string ExePath;
   // Forwarding attempts of a second instance (tests shorten them).
   ForwardPolicy Forward;
+  // Where the engine is looked for, and extra engine arguments; tests use
+  // them to do without an engine or to silence its outputs.
+  EngineFinder FindEngine;
+  std::vector<std::string> EngineArgs;
 };
 
 // What start-up set up, released by FinishPlayer in reverse order.

@@ -18,4 +18,39 @@ inline constexpr const char* kSettingsNotSaved =
     "設定を保存できません。保存先のアクセス権を確認してください。";
 inline constexpr const char* kDropToPlay = "ファイル・フォルダをドロップして再生";
 
+// Engine preparation.
+inline constexpr const char* kPreparing = "再生エンジンを準備しています…";
+inline constexpr const char* kPrepareLater = "準備はあとから開始できます";
+inline constexpr const char* kPrepareFailed = "準備に失敗しました。もう一度お試しください。";
+inline constexpr const char* kPrepareFailedBox =
+    "再生エンジンを準備できませんでした。\n\n%s\n\nネット接続を確認して再試行するか、"
+    "64bit版のVLCをインストールしてVELTONを再起動してください。";
+// Linux takes the engine from the distribution instead of downloading it.
+inline constexpr const char* kEngineMissing =
+    "再生エンジン（VLC）が見つかりませんでした。\n\n"
+    "次のパッケージをインストールしてから、もう一度ファイルを開いてください。\n"
+    "sudo apt install libvlc5 vlc-plugin-base vlc-plugin-video-output libvlc-bin";
+inline constexpr const char* kEngineMissingLog =
+    "no engine found (libvlc5 and its plugins are not installed)";
+
+// Opening.
+inline constexpr const char* kReadingFiles = "ファイルを読み込んでいます…";
+inline constexpr const char* kFilesAdded = "%d ファイルを追加しました · リストは終了時に消去";
+inline constexpr const char* kMusicOpened =
+    "音楽を開きました · プレイリストへの自動追加は設定から変更できます";
+inline constexpr const char* kLimitReached = "最大10,000件まで読み込みました";
+inline constexpr const char* kSomeUnreadable = " · 一部の項目は読み取れませんでした";
+inline constexpr const char* kNothingPlayable =
+    "再生できる拡張子のファイルが見つかりませんでした。\nフォルダ内のさらに下の階層も読み込む場合は"
+    "、"
+    "設定で「サブフォルダも読み込む」をオンにしてください。";
+
+// Playback.
+inline constexpr const char* kLoading = "読み込み中…";
+inline constexpr const char* kPlayingPrefix = "再生中 · ";
+inline constexpr const char* kPlayingSuffix = " で一時停止";
+inline constexpr const char* kPaused = "一時停止";
+inline constexpr const char* kStopped = "停止";
+inline constexpr const char* kEnded = "再生が終了しました · 再生ボタンで先頭から";
+
 }  // namespace velton::texts

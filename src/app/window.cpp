@@ -1,11 +1,16 @@
 #include "app/window.h"
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 #include "app/application.h"
 #include "app/fault.h"
 #include "app/texts.h"
+#include "base/diagnostics.h"
+#include "base/logger.h"
+#include "prefs/display_formats.h"
+#include "render/art.h"
 
 namespace velton {
 
@@ -13,6 +18,57 @@ namespace {
 
 constexpr int kMetaTimer = 1;
 constexpr int kMetaTimerMS = 250;
+constexpr int kRecordTimer = 2;
+
+bool isVideo(const Window& w) {
+  return w.Kind == MediaKind::Video;
+}
+
+void applySizeLimits(Window& w) {
+  int mw = 0, mh = 0;
+  MinTrackSize(w.Kind, w.Scale, platform::MonitorOf(w.Hwnd).Work, mw, mh);
+  platform::SetSizeLimits(w.Hwnd, mw, mh);
+}
+
+// The status line for a state; null leaves the status as it is.
+std::string stateStatus(const Application& app, int state) {
+  switch (state) {
+    case 1:
+    case 2:
+      return texts::kLoading;
+    case 3: {
+      Shortcut toggle;
+      for (const auto& k : app.Prefs.Keys) {
+        if (k.Action == "toggle") toggle = k;
+      }
+      return std::string(texts::kPlayingPrefix) + KeyLabel(toggle) + texts::kPlayingSuffix;
+    }
+    case 4:
+      return texts::kPaused;
+    case 5:
+      return texts::kStopped;
+    case 6:
+      return texts::kEnded;
+    default:
+      return {};
+  }
+}
+
+// Acts on the end of the current track once; true when another track started.
+bool playNextAtEnd(Application& app, Window& w) {
+  if (w.EndHandled) return false;
+  w.EndHandled = true;
+  if (w.MusicSession) {
+    const int next = NextAtEnd(*w.MusicSession, w.Queue.Repeat);
+    if (next < 0) return false;
+    PlayMusicSessionAt(app, &w, next);
+    return true;
+  }
+  const int next = w.Queue.Next(true);
+  if (next < 0) return false;
+  Play(app, &w, next);
+  return true;
+}
 
 }  // namespace
 
@@ -41,9 +97,15 @@ platform::WindowSpec InitialWindowSpec(MediaKind kind, const platform::ScreenInf
   spec.Height = static_cast<int>(h);
   spec.X = static_cast<int>((screen.Width - w) / 2);
   spec.Y = static_cast<int>((screen.Height - h) / 2);
-  spec.MinWidth = static_cast<int>(std::min<double>(info.MinWidth * s, screen.Width));
-  spec.MinHeight = static_cast<int>(std::min<double>(info.MinHeight * s, screen.Height));
+  const Rect work{0, 0, screen.Width, screen.Height};
+  MinTrackSize(kind, s, work, spec.MinWidth, spec.MinHeight);
   return spec;
+}
+
+void MinTrackSize(MediaKind kind, double scale, Rect work, int& width, int& height) {
+  const WindowKindInfo& info = KindInfo(kind);
+  width = static_cast<int>(std::min<double>(info.MinWidth * scale, work.Right - work.Left));
+  height = static_cast<int>(std::min<double>(info.MinHeight * scale, work.Bottom - work.Top));
 }
 
 Window* NewWindow(Application& app, MediaKind kind, WindowHandle owner) {
@@ -74,6 +136,7 @@ Window* NewWindow(Application& app, MediaKind kind, WindowHandle owner) {
   w->Status = texts::kDropToPlay;
   Window* win = w.get();
   app.Windows[h] = std::move(w);
+  applySizeLimits(*win);
 
   switch (kind) {
     case MediaKind::Music:
@@ -81,6 +144,12 @@ Window* NewWindow(Application& app, MediaKind kind, WindowHandle owner) {
       break;
     case MediaKind::Video:
       app.VideoWindow = win;
+      // A missing child stays 0: no video placement or no overlay, nothing worse.
+      win->VideoHost = platform::CreateChildWindow(h, platform::ChildKind::VideoHost);
+      win->TopOverlay = platform::CreateChildWindow(h, platform::ChildKind::Overlay);
+      win->BottomOverlay = platform::CreateChildWindow(h, platform::ChildKind::Overlay);
+      if (win->TopOverlay != 0) app.Overlays[win->TopOverlay] = OverlayWindow{h, false};
+      if (win->BottomOverlay != 0) app.Overlays[win->BottomOverlay] = OverlayWindow{h, true};
       break;
     case MediaKind::Settings:
       app.SettingsWindow = win;
@@ -88,12 +157,99 @@ Window* NewWindow(Application& app, MediaKind kind, WindowHandle owner) {
   }
   platform::SetWindowTimer(h, kMetaTimer, kMetaTimerMS);
   platform::ShowTopWindow(h, true);
+  if (app.Ready && kind != MediaKind::Settings) InitializePlayer(app, *win);
+  LayoutVideo(app, *win);
   return win;
 }
 
-void Refresh(Application& /*app*/, Window& w) {
+void InitializePlayer(Application& app, Window& w) {
+  if (w.Player || !app.Ready || w.Kind == MediaKind::Settings || w.Closing) return;
+  const WindowHandle h = w.Hwnd;
+  auto onSnapshot = [&app, h](const struct Snapshot& s) {
+    postUI([&app, h, s] {
+      Window* win = FindWindow(app, h);
+      if (win != nullptr && !win->Closing) Snapshot(app, *win, s);
+    });
+  };
+  // The track menus that ask for these lists come with the screens.
+  auto onChoices = [](bool, std::vector<TrackChoice>) {};
+  w.Player = NewNativePlayer(app.VLC, platform::NativeVideoID(w.VideoHost),
+                             w.Kind == MediaKind::Music, onSnapshot, onChoices);
+  // One task watches the player to its end: it keeps the player counted
+  // until then, and a closing window is destroyed only once the engine has
+  // let go of the video host it may still draw into.
+  app.Workers.Go([&app, h, p = w.Player] {
+    p->WaitDone();
+    postUI([&app, h] {
+      Window* win = FindWindow(app, h);
+      if (win != nullptr && win->Closing) platform::DestroyTopWindow(h);
+    });
+  });
+  w.Player->Send(PlayerCommand{.Action = "volume", .Value = static_cast<double>(w.Volume)});
+}
+
+TrackRef CurrentTrack(const Window& w) {
+  if (w.MusicSession) {
+    const auto& t = w.MusicSession->Tracks;
+    const int i = w.MusicSession->Current;
+    return i >= 0 && i < static_cast<int>(t.size()) ? t[static_cast<size_t>(i)] : nullptr;
+  }
+  const auto& t = w.Queue.Tracks;
+  const int i = w.Queue.Current;
+  return i >= 0 && i < static_cast<int>(t.size()) ? t[static_cast<size_t>(i)] : nullptr;
+}
+
+void Snapshot(Application& app, Window& w, const struct Snapshot& s) {
+  if (s.Generation != w.Generation || s.SeekSerial != w.VisualSeekSerial) return;
+  if (s.SampledAt != TimePoint{} && s.SampledAt < w.VisualSyncTime) return;
+
+  const int oldState = w.State;
+  const int64_t oldTime = w.Time, oldLength = w.Length;
+  const bool oldSeekable = w.Seekable;
+  const std::string oldStatus = w.Status;
+
+  w.State = s.State;
+  w.Time = s.Time;
+  w.VisualSyncTime = s.SampledAt != TimePoint{} ? s.SampledAt : std::chrono::steady_clock::now();
+  if (s.Length > 0) {
+    w.Length = s.Length;
+    if (TrackRef t = CurrentTrack(w)) t->Duration = s.Length;
+  }
+  w.Seekable = s.Seekable;
+  if (!s.Err.empty()) {
+    w.Status = s.Err;
+    Logf("playback: %s", s.Err.c_str());
+  } else if (std::string text = stateStatus(app, s.State); !text.empty()) {
+    w.Status = std::move(text);
+  }
+  if (w.State != oldState) {
+    const TrackRef t = CurrentTrack(w);
+    Diag("state %d in \"%s\" for \"%s\" %.1f ms after start", w.State, KindInfo(w.Kind).Title,
+         t ? t->Path.c_str() : "", MillisSinceStart());
+  }
+  if (s.State == 6) {
+    w.Time = 0;
+    if (playNextAtEnd(app, w)) return;
+  }
+  if (w.State != oldState) LayoutVideo(app, w);
+
+  if (w.State == oldState && w.Length == oldLength && w.Seekable == oldSeekable &&
+      w.Status == oldStatus) {
+    // Only the position moved: the progress area alone would do, and until
+    // the screens keep back buffers that is the whole window.
+    if (w.Time != oldTime) Refresh(app, w);
+    return;
+  }
+  Refresh(app, w);
+}
+
+void Refresh(Application& app, Window& w) {
   if (w.Closing || platform::IsMinimized(w.Hwnd)) return;
-  platform::InvalidateWindow(w.Hwnd);
+  // Repainting over a fullscreen picture without controls would only disturb it.
+  if (!(isVideo(w) && w.Fullscreen && w.ControlsHidden)) platform::InvalidateWindow(w.Hwnd);
+  if (w.TopOverlay != 0 && w.TopControlsVisible) platform::InvalidateWindow(w.TopOverlay);
+  if (w.BottomOverlay != 0 && w.BottomControlsVisible) platform::InvalidateWindow(w.BottomOverlay);
+  (void)app;
 }
 
 void Activate(Window& w) {
@@ -101,18 +257,86 @@ void Activate(Window& w) {
   platform::PresentWindow(w.Hwnd);
 }
 
+void SetArt(Window& w, const std::string& path) {
+  if (path == w.ArtPath) return;
+  w.Art.reset();
+  w.ArtPath = path;
+  if (!path.empty()) w.Art = loadArt(path);
+}
+
 void RequestClose(Application& app, Window& w) {
   if (w.Closing) return;
   w.Closing = true;
+  if (w.WaveCancel) w.WaveCancel();
   platform::KillWindowTimer(w.Hwnd, kMetaTimer);
+  platform::KillWindowTimer(w.Hwnd, kRecordTimer);
   platform::ShowTopWindow(w.Hwnd, false);
-  const WindowHandle owner = w.Owner;
-  const bool settings = w.Kind == MediaKind::Settings;
-  // Destroying removes the record; nothing of w is used after this.
-  platform::DestroyTopWindow(w.Hwnd);
-  if (settings) {
+  const WindowHandle h = w.Hwnd;
+  if (w.Kind == MediaKind::Settings) {
+    const WindowHandle owner = w.Owner;
+    platform::DestroyTopWindow(h);  // w is gone from here on
     if (Window* o = FindWindow(app, owner)) Activate(*o);
+    return;
   }
+  if (w.Player) {
+    // The task watching the player destroys the window once it has ended.
+    w.Player->Close();
+    return;
+  }
+  platform::DestroyTopWindow(h);
+}
+
+void LayoutVideo(Application& app, Window& w) {
+  if (w.VideoHost == 0 || w.Closing) return;
+  int cw = 0, ch = 0;
+  platform::ClientSize(w.Hwnd, cw, ch);
+  const double W = cw / w.Scale, H = ch / w.Scale;
+  const Box box =
+      w.Fullscreen ? Box{0, 0, W, H} : Box{10, 59, std::max(W - 20, 1.0), std::max(H - 215, 1.0)};
+  const auto px = [&](double v) { return static_cast<int32_t>(v * w.Scale); };
+  if (!w.LastVideoBox || w.LastVideoBox->X != box.X || w.LastVideoBox->Y != box.Y ||
+      w.LastVideoBox->W != box.W || w.LastVideoBox->H != box.H) {
+    platform::MoveChildWindow(
+        w.VideoHost, Rect{px(box.X), px(box.Y), px(box.X) + px(box.W), px(box.Y) + px(box.H)});
+    w.LastVideoBox = box;
+  }
+  platform::ShowChildWindow(w.VideoHost, app.Ready && w.Queue.Current >= 0);
+
+  const auto place = [&](WindowHandle overlay, Rect r, bool visible) {
+    if (overlay == 0) return;
+    platform::MoveChildWindow(overlay, r);
+    const bool show = w.Fullscreen && visible;
+    platform::ShowChildWindow(overlay, show);
+    if (show) platform::RaiseChildWindow(overlay);
+  };
+  place(w.TopOverlay, Rect{0, 0, cw, px(54)}, w.TopControlsVisible);
+  const int32_t top = px(std::max(H - 150, 0.0));
+  place(w.BottomOverlay, Rect{0, top, cw, top + px(150)}, w.BottomControlsVisible);
+  w.ControlsHidden = !w.TopControlsVisible && !w.BottomControlsVisible;
+}
+
+void FullscreenToggle(Application& app, Window& w) {
+  if (w.Kind == MediaKind::Music) return;  // the music window has a fullscreen screen of its own
+  w.LastInteraction = std::chrono::steady_clock::now();
+  if (!w.Fullscreen) {
+    w.RestoreRect = platform::WindowRect(w.Hwnd);
+    w.WasMaximized = platform::IsMaximized(w.Hwnd);
+    const Rect monitor = platform::MonitorOf(w.Hwnd).Full;
+    w.Fullscreen = true;
+    w.ControlsHidden = true;
+    w.TopControlsVisible = w.BottomControlsVisible = false;
+    w.Hover.clear();
+    w.FocusID.clear();
+    platform::SetFullscreen(w.Hwnd, true, monitor);
+  } else {
+    w.Fullscreen = w.ControlsHidden = false;
+    w.TopControlsVisible = w.BottomControlsVisible = false;
+    platform::SetFullscreen(w.Hwnd, false, Rect{});
+    platform::SetWindowRect(w.Hwnd, w.RestoreRect);
+    if (w.WasMaximized) platform::MaximizeWindow(w.Hwnd);
+  }
+  LayoutVideo(app, w);
+  Refresh(app, w);
 }
 
 }  // namespace velton

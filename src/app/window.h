@@ -4,34 +4,89 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
+#include "engine/native_player.h"
+#include "input/hit.h"
 #include "media/media_kind.h"
+#include "media/music_session.h"
+#include "media/queue.h"
 #include "platform/event.h"
+#include "platform/image.h"
 #include "platform/window.h"
+#include "render/geometry.h"
+#include "visualizer/visualizer_clock.h"
 
 namespace velton {
 
 struct Application;
 
 struct Window {
+  // visualizer
+  TimePoint VisualSyncTime{};  // sampling time of the last accepted position
+  uint64_t VisualSeekSerial = 0;
+
   // handles
   WindowHandle Hwnd = 0;
+  WindowHandle VideoHost = 0, TopOverlay = 0, BottomOverlay = 0;  // video windows only
   WindowHandle Owner = 0;
   MediaKind Kind = MediaKind::Music;
   double Scale = 1;
+
+  // media
+  velton::Queue Queue;
+  std::optional<velton::MusicSession> MusicSession;
+  std::shared_ptr<NativePlayer> Player;
+
   // interaction
+  std::vector<Hit> Hits;
+  std::string Hover, FocusID;
   std::string Status;
   bool Closing = false;
+
   // playback
+  int State = 0;
+  int64_t Time = 0, Length = 0;
   double Rate = 1;
   int Volume = 0;
+  bool Muted = false, Seekable = false;
+  int Generation = 0;
+  bool EndHandled = false;
+
+  // waveform
+  std::vector<float> Wave;
+  int WaveRevision = 0;
+  bool WaveBusy = false;
+  std::string WaveError;
+  std::function<void()> WaveCancel;
+  int WaveGen = 0;
+
+  // art
+  platform::BitmapRef Art;
+  std::string ArtPath;
+
+  // playlist
+  int Scroll = 0, VisibleRows = 0;
+  Box ListBox, WaveBox;
+
+  // dragging
+  std::string Dragging;
+  int DragRow = -1;
+
+  // video fullscreen
+  bool Fullscreen = false, ControlsHidden = false;
+  bool TopControlsVisible = false, BottomControlsVisible = false, Topmost = false;
+  Rect RestoreRect;
+  bool WasMaximized = false;
+  std::chrono::steady_clock::time_point LastInteraction;
+  std::optional<Box> LastVideoBox;
+
   // settings screen
   int Capturing = -1;
-  // dragging
-  int DragRow = -1;
-  // video fullscreen
-  std::chrono::steady_clock::time_point LastInteraction;
 };
 
 struct WindowKindInfo {
@@ -45,13 +100,31 @@ const WindowKindInfo& KindInfo(MediaKind kind);
 // Placement of a new window in device pixels: the base size scaled, kept
 // inside the screen with a margin, centred.
 platform::WindowSpec InitialWindowSpec(MediaKind kind, const platform::ScreenInfo& screen);
+// The smallest size in device pixels: the kind's minimum at the scale, but
+// never more than the work area.
+void MinTrackSize(MediaKind kind, double scale, Rect work, int& width, int& height);
 
 // The window of the kind, reused when one is open; a settings window that is
 // reused takes the new owner and comes to the front.
 Window* NewWindow(Application& app, MediaKind kind, WindowHandle owner);
 
+// Starts the window's player once the engine is ready.
+void InitializePlayer(Application& app, Window& w);
+// Takes a state report of the window's player; stale ones are dropped.
+// (The report's type shares the name, so it is spelled `struct Snapshot`.)
+void Snapshot(Application& app, Window& w, const struct Snapshot& s);
+
+// The track playing or about to play: the session's when there is one, else the queue's.
+TrackRef CurrentTrack(const Window& w);
+
 void Refresh(Application& app, Window& w);
 void Activate(Window& w);
+// Loads the cover at path (empty for none) unless it is the one shown.
+void SetArt(Window& w, const std::string& path);
+// Hides the window at once; it is destroyed when its player has let go of it.
 void RequestClose(Application& app, Window& w);
+// Places the video host and the overlays (video windows only).
+void LayoutVideo(Application& app, Window& w);
+void FullscreenToggle(Application& app, Window& w);
 
 }  // namespace velton

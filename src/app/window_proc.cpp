@@ -1,8 +1,11 @@
 #include "app/window_proc.h"
 
+#include <algorithm>
+
 #include "app/application.h"
 #include "app/fault.h"
 #include "base/diagnostics.h"
+#include "input/actions.h"
 #include "platform/ui_loop.h"
 #include "render/painter.h"
 #include "render/palette.h"
@@ -11,9 +14,23 @@ namespace velton {
 
 namespace {
 
-void paint(Window& w, Painter& p) {
+constexpr int kMetaTimer = 1;
+constexpr double kBorder = 6, kCorner = 12, kCaptionBand = 53;
+
+// Until the screens are drawn, a window shows what it plays and what is happening.
+void paint(Application& app, Window& w, Painter& p) {
   static bool firstPaint = true;
-  Fill(p, Box{0, 0, p.Width / p.S, p.Height / p.S}, PaletteColour(palette::bg));
+  const double W = p.Width / p.S, H = p.Height / p.S;
+  Fill(p, Box{0, 0, W, H}, PaletteColour(palette::bg));
+  Text(p, KindInfo(w.Kind).Title, Box{20, 14, W - 40, 26}, 14, PaletteColour(palette::muted));
+  if (const TrackRef t = CurrentTrack(w)) {
+    Text(p, t->Title, Box{20, H / 2 - 40, W - 40, 40}, 26, PaletteColour(palette::text), true);
+    if (!t->Artist.empty()) {
+      Text(p, t->Artist, Box{20, H / 2 + 4, W - 40, 26}, 16, PaletteColour(palette::muted));
+    }
+  }
+  const std::string& status = !app.Ready && !app.BootStatus.empty() ? app.BootStatus : w.Status;
+  Text(p, status, Box{20, H - 44, W - 40, 28}, 14, PaletteColour(palette::text));
   if (firstPaint) {
     firstPaint = false;
     Diag("first paint %.1f ms after start, window \"%s\"", MillisSinceStart(),
@@ -23,9 +40,11 @@ void paint(Window& w, Painter& p) {
 
 void destroyed(Application& app, Window& w) {
   const WindowHandle h = w.Hwnd;
+  w.Art.reset();
   if (app.SettingsWindow == &w) app.SettingsWindow = nullptr;
   if (app.MusicWindow == &w) app.MusicWindow = nullptr;
   if (app.VideoWindow == &w) app.VideoWindow = nullptr;
+  std::erase_if(app.Overlays, [h](const auto& o) { return o.second.Owner == h; });
   app.Windows.erase(h);  // w is gone from here on
   if (app.Windows.empty()) {
     app.Cancel();
@@ -33,14 +52,53 @@ void destroyed(Application& app, Window& w) {
   }
 }
 
+void wheel(Application& app, Window& w, const Event& e) {
+  w.LastInteraction = std::chrono::steady_clock::now();
+  const int notches = e.wheelDelta / 120;
+  if (w.Kind == MediaKind::Music && w.ListBox.Contains(e.point.X, e.point.Y)) {
+    const int n = static_cast<int>(w.Queue.Tracks.size());
+    w.Scroll = std::clamp(w.Scroll - 3 * notches, 0, std::max(0, n - std::max(w.VisibleRows, 1)));
+    RequestMeta(app, w);
+    Refresh(app, w);
+  } else if (w.Kind != MediaKind::Settings) {
+    SetVolume(app, w, w.Volume + 5 * notches, true);
+  }
+}
+
+int cursor(const Window& w) {
+  if (w.Kind == MediaKind::Video && w.Fullscreen && w.ControlsHidden) return kCursorNone;
+  return w.Hover.empty() ? kCursorArrow : kCursorHand;
+}
+
 }  // namespace
+
+int FrameHitTest(const Window& w, PointF p, double width, double height, bool maximized) {
+  const double x = p.X, y = p.Y;
+  if (!w.Fullscreen && !maximized) {
+    if (y < kBorder) {
+      if (x < kCorner) return kHitTopLeft;
+      if (x > width - kCorner) return kHitTopRight;
+      return kHitTop;
+    }
+    if (y > height - kBorder) {
+      if (x < kCorner) return kHitBottomLeft;
+      if (x > width - kCorner) return kHitBottomRight;
+      return kHitBottom;
+    }
+    if (x < kBorder) return kHitLeft;
+    if (x > width - kBorder) return kHitRight;
+  }
+  if (!w.Fullscreen && y < kCaptionBand && HitTest(w.Hits, x, y).empty()) return kHitCaption;
+  return kHitClient;
+}
 
 intptr_t windowProc(Application& app, Window& w, const Event& e) {
   switch (e.type) {
     case EventType::Paint:
-      if (e.painter != nullptr) paint(w, *e.painter);
+      if (e.painter != nullptr) paint(app, w, *e.painter);
       return 0;
     case EventType::Size:
+      LayoutVideo(app, w);
       Refresh(app, w);
       return 0;
     case EventType::Close:
@@ -49,15 +107,44 @@ intptr_t windowProc(Application& app, Window& w, const Event& e) {
     case EventType::Destroy:
       destroyed(app, w);
       return 0;
-    case EventType::DpiChanged:
+    case EventType::CaptureLost:
+      if (!w.Dragging.empty()) {
+        w.Dragging.clear();
+        Refresh(app, w);
+      }
+      return 0;
+    case EventType::SetCursor:
+      return cursor(w);
+    case EventType::HitTest: {
+      int cw = 0, ch = 0;
+      platform::ClientSize(w.Hwnd, cw, ch);
+      return FrameHitTest(w, e.point, cw / w.Scale, ch / w.Scale, platform::IsMaximized(w.Hwnd));
+    }
+    case EventType::Timer:
+      if (w.Kind == MediaKind::Music && e.timerID == kMetaTimer) RequestMeta(app, w);
+      return 0;
+    case EventType::Wheel:
+      wheel(app, w, e);
+      return 0;
+    case EventType::DropFiles:
+      Diag("drop %zu paths on \"%s\"", e.paths.size(), KindInfo(w.Kind).Title);
+      if (w.Kind != MediaKind::Settings) OpenPaths(app, e.paths, w.Hwnd, false);
+      return 0;
+    case EventType::DpiChanged: {
       w.Scale = e.scale;
+      int mw = 0, mh = 0;
+      MinTrackSize(w.Kind, w.Scale, platform::MonitorOf(w.Hwnd).Work, mw, mh);
+      platform::SetSizeLimits(w.Hwnd, mw, mh);
+      LayoutVideo(app, w);
       Refresh(app, w);
       return 0;
+    }
     case EventType::AppStart:
-      // Engine preparation begins here, once the loop runs and the window shows.
       Diag("app start %.1f ms after start", MillisSinceStart());
+      Boot(app, w.Hwnd);
       return 0;
     default:
+      // Keys and clicks on controls arrive here; the screens give them meaning.
       return 0;
   }
 }

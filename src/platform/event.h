@@ -33,7 +33,26 @@ enum class EventType {
   DpiChanged,  // scale
   CaptureLost,
   AppStart,  // the loop runs and the first window is on screen
+  // Questions the platform asks; the answer is the result of the window procedure.
+  HitTest,    // point: the frame part under a primary press or the pointer (HitCode)
+  SetCursor,  // the pointer is over the client area: which cursor (CursorKind)
 };
+
+// Frame parts, numbered as the Windows hit-test codes so both layers share them.
+enum HitCode : int {
+  kHitClient = 1,
+  kHitCaption = 2,
+  kHitLeft = 10,
+  kHitRight = 11,
+  kHitTop = 12,
+  kHitTopLeft = 13,
+  kHitTopRight = 14,
+  kHitBottom = 15,
+  kHitBottomLeft = 16,
+  kHitBottomRight = 17,
+};
+
+enum CursorKind : int { kCursorArrow = 0, kCursorHand = 1, kCursorNone = 2 };
 
 struct Event {
   EventType type = EventType::Paint;

@@ -1,10 +1,14 @@
-// Native top-level windows, their timers and the screen they live on.
-// Geometry is in device pixels.
+// Native top-level windows, their child windows, their timers and the screen
+// they live on. Geometry is in device pixels; rectangles of top-level windows
+// are in screen coordinates, those of child windows in the parent's client
+// coordinates.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "platform/event.h"
+#include "render/geometry.h"
 
 namespace velton::platform {
 
@@ -14,6 +18,14 @@ struct ScreenInfo {
 };
 
 ScreenInfo PrimaryScreen();
+
+struct MonitorInfo {
+  Rect Full;  // the whole monitor
+  Rect Work;  // without panels and docks
+};
+
+// The monitor nearest to the window.
+MonitorInfo MonitorOf(WindowHandle h);
 
 struct WindowSpec {
   std::string Title;
@@ -29,10 +41,39 @@ void ShowTopWindow(WindowHandle h, bool show);
 // Brings the window to the front with the keyboard focus, restoring it when minimized.
 void PresentWindow(WindowHandle h);
 bool IsMinimized(WindowHandle h);
+bool IsMaximized(WindowHandle h);
+void MaximizeWindow(WindowHandle h);
 // Asks for a Paint event.
 void InvalidateWindow(WindowHandle h);
 // Device pixels per window unit.
 double WindowScale(WindowHandle h);
+// The client area's size.
+void ClientSize(WindowHandle h, int& width, int& height);
+// Placement on the screen.
+Rect WindowRect(WindowHandle h);
+void SetWindowRect(WindowHandle h, Rect r);
+// The smallest size the user can drag the window to.
+void SetSizeLimits(WindowHandle h, int minWidth, int minHeight);
+// Covers the given monitor rectangle above panels, or gives that up again
+// (the caller restores the placement itself).
+void SetFullscreen(WindowHandle h, bool on, Rect monitor);
+void SetKeepAbove(WindowHandle h, bool on);
+
+enum class ChildKind {
+  VideoHost,  // a native window the engine draws video into; takes no input
+  Overlay,    // drawn by the application over the video; gets its own Paint events
+};
+
+// A hidden child window at 0, 0 sized 1 x 1. 0 on failure. Child windows go
+// with their parent.
+WindowHandle CreateChildWindow(WindowHandle parent, ChildKind kind);
+void MoveChildWindow(WindowHandle child, Rect r);
+void ShowChildWindow(WindowHandle child, bool show);
+// Above its siblings.
+void RaiseChildWindow(WindowHandle child);
+// The id the engine needs to draw into the window (an X11 window id on
+// Linux); 0 when there is none.
+uintptr_t NativeVideoID(WindowHandle child);
 
 void SetWindowTimer(WindowHandle h, int id, int periodMS);
 void KillWindowTimer(WindowHandle h, int id);

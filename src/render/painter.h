@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "render/geometry.h"
 
@@ -16,5 +17,11 @@ struct Painter {
 
 // Fills a box with a colour given as 0xAARRGGBB.
 void Fill(Painter& p, Box b, uint32_t argb);
+
+// One line of text in the interface face, left-aligned and vertically
+// centred in the box, cut with an ellipsis when it does not fit. size is the
+// font size in window units.
+void Text(Painter& p, const std::string& text, Box b, double size, uint32_t argb,
+          bool bold = false);
 
 }  // namespace velton

@@ -170,6 +170,7 @@ TEST_F(ReceiveTest, PathsWaitForTheEngineAndAnEmptyListBringsAWindowForward) {
 }
 
 TEST_F(ReceiveTest, ThePrimaryServesForwardsThroughTheUIQueue) {
+  withoutEngine();
   ASSERT_TRUE(start());
   EXPECT_TRUE(ForwardToPrimary(InstanceName(dataDir()), {"x.mp3"}));
   headless::RunUntilIdle(200ms);

@@ -23,9 +23,13 @@ struct PlayerRun {
   std::string dataDir() const { return dir / "data"; }
 
   bool start(const std::vector<std::string>& args = {}) {
-    StartupOptions options;
     options.ExePath = exePath();
     return StartPlayer(player, args, options);
+  }
+
+  // The machine's engine stays out of reach: requests wait for it.
+  void withoutEngine() {
+    options.FindEngine = [](const std::string&, const std::string&) { return std::string(); };
   }
 
   int finish() {
@@ -36,6 +40,7 @@ struct PlayerRun {
   Application& app() { return *player.App; }
 
   testing::TempDir dir;
+  StartupOptions options;
   PlayerProcess player;
   bool finished = false;
 };

@@ -28,6 +28,7 @@ struct State {
   platform::EventSink Sink = nullptr;
   platform::DispatchHandler Dispatch = nullptr;
   platform::ScreenInfo Screen{1920, 1080, 1};
+  std::optional<Rect> Work;
   WindowHandle NextHandle = 1;
   std::map<WindowHandle, headless::WindowRecord> Windows;
   std::map<std::pair<WindowHandle, int>, Timer> Timers;
@@ -83,6 +84,10 @@ const char* typeName(EventType t) {
       return "capturelost";
     case EventType::AppStart:
       return "appstart";
+    case EventType::HitTest:
+      return "hittest";
+    case EventType::SetCursor:
+      return "setcursor";
   }
   return "?";
 }
@@ -112,6 +117,7 @@ void Reset() {
   s.Sink = nullptr;
   s.Dispatch = nullptr;
   s.Screen = {1920, 1080, 1};
+  s.Work.reset();
   s.Windows.clear();
   s.Timers.clear();
   s.NowMS = 0;
@@ -127,6 +133,22 @@ void SetScreen(const platform::ScreenInfo& screen) {
   state().Screen = screen;
 }
 
+void SetWorkArea(Rect work) {
+  state().Work = work;
+}
+
+void ResizeWindow(WindowHandle h, int width, int height) {
+  WindowRecord* w = live(h);
+  if (w == nullptr) return;
+  w->Spec.Width = width;
+  w->Spec.Height = height;
+  Event e;
+  e.type = EventType::Size;
+  e.width = width;
+  e.height = height;
+  deliver(h, e);
+}
+
 const WindowRecord* Find(WindowHandle h) {
   auto& ws = state().Windows;
   const auto it = ws.find(h);
@@ -136,7 +158,7 @@ const WindowRecord* Find(WindowHandle h) {
 std::vector<WindowHandle> LiveWindows() {
   std::vector<WindowHandle> out;
   for (auto& [h, w] : state().Windows) {
-    if (!w.Destroyed) out.push_back(h);
+    if (!w.Destroyed && w.Parent == 0) out.push_back(h);
   }
   return out;
 }
@@ -327,6 +349,9 @@ void DestroyTopWindow(WindowHandle h) {
   headless::WindowRecord* w = live(h);
   if (w == nullptr) return;
   auto& s = state();
+  for (auto& [ch, c] : s.Windows) {
+    if (c.Parent == h) c.Destroyed = true;
+  }
   std::erase_if(s.Timers, [h](const auto& t) { return t.first.first == h; });
   w->Timers.clear();
   Event e;
@@ -373,6 +398,95 @@ void SetWindowTimer(WindowHandle h, int id, int periodMS) {
 void KillWindowTimer(WindowHandle h, int id) {
   if (headless::WindowRecord* w = live(h)) w->Timers.erase(id);
   state().Timers.erase({h, id});
+}
+
+MonitorInfo MonitorOf(WindowHandle) {
+  auto& s = state();
+  const Rect full{0, 0, s.Screen.Width, s.Screen.Height};
+  return MonitorInfo{full, s.Work.value_or(full)};
+}
+
+bool IsMaximized(WindowHandle h) {
+  const headless::WindowRecord* w = live(h);
+  return w != nullptr && w->Maximized;
+}
+
+void MaximizeWindow(WindowHandle h) {
+  if (headless::WindowRecord* w = live(h)) w->Maximized = true;
+}
+
+void ClientSize(WindowHandle h, int& width, int& height) {
+  const headless::WindowRecord* w = live(h);
+  width = w != nullptr ? w->Spec.Width : 0;
+  height = w != nullptr ? w->Spec.Height : 0;
+}
+
+Rect WindowRect(WindowHandle h) {
+  const headless::WindowRecord* w = live(h);
+  if (w == nullptr) return {};
+  return Rect{w->Spec.X, w->Spec.Y, w->Spec.X + w->Spec.Width, w->Spec.Y + w->Spec.Height};
+}
+
+void SetWindowRect(WindowHandle h, Rect r) {
+  headless::WindowRecord* w = live(h);
+  if (w == nullptr) return;
+  w->Maximized = false;
+  w->Spec.X = r.Left;
+  w->Spec.Y = r.Top;
+  headless::ResizeWindow(h, r.Right - r.Left, r.Bottom - r.Top);
+}
+
+void SetSizeLimits(WindowHandle h, int minWidth, int minHeight) {
+  if (headless::WindowRecord* w = live(h)) {
+    w->Spec.MinWidth = minWidth;
+    w->Spec.MinHeight = minHeight;
+  }
+}
+
+void SetFullscreen(WindowHandle h, bool on, Rect monitor) {
+  headless::WindowRecord* w = live(h);
+  if (w == nullptr) return;
+  w->Fullscreen = on;
+  if (on) SetWindowRect(h, monitor);
+}
+
+void SetKeepAbove(WindowHandle h, bool on) {
+  if (headless::WindowRecord* w = live(h)) w->KeepAbove = on;
+}
+
+WindowHandle CreateChildWindow(WindowHandle parent, ChildKind kind) {
+  if (live(parent) == nullptr) return 0;
+  auto& s = state();
+  headless::WindowRecord w;
+  w.Handle = s.NextHandle++;
+  w.Parent = parent;
+  w.Child = kind;
+  w.Spec.Width = w.Spec.Height = 1;
+  w.Scale = s.Screen.Scale;
+  s.Windows[w.Handle] = w;
+  return w.Handle;
+}
+
+void MoveChildWindow(WindowHandle child, Rect r) {
+  if (headless::WindowRecord* w = live(child)) {
+    w->Spec.X = r.Left;
+    w->Spec.Y = r.Top;
+    w->Spec.Width = r.Right - r.Left;
+    w->Spec.Height = r.Bottom - r.Top;
+  }
+}
+
+void ShowChildWindow(WindowHandle child, bool show) {
+  if (headless::WindowRecord* w = live(child)) w->Visible = show;
+}
+
+void RaiseChildWindow(WindowHandle child) {
+  if (headless::WindowRecord* w = live(child)) ++w->Raised;
+}
+
+uintptr_t NativeVideoID(WindowHandle) {
+  // No native window: the engine plays without drawing anywhere.
+  return 0;
 }
 
 void PostAppStart(WindowHandle h) {

@@ -20,7 +20,13 @@ namespace velton::headless {
 
 struct WindowRecord {
   WindowHandle Handle = 0;
-  platform::WindowSpec Spec;
+  WindowHandle Parent = 0;  // child windows only
+  platform::ChildKind Child = platform::ChildKind::Overlay;
+  platform::WindowSpec Spec;  // position and size in device pixels; children relative to the parent
+  bool Maximized = false;
+  bool Fullscreen = false;
+  bool KeepAbove = false;
+  int Raised = 0;
   bool Visible = false;
   bool Minimized = false;
   bool Destroyed = false;
@@ -40,9 +46,13 @@ struct MessageRecord {
 // Forgets every window, event, message and setting.
 void Reset();
 void SetScreen(const platform::ScreenInfo& screen);
+// The work area of the one monitor; the whole screen unless set.
+void SetWorkArea(Rect work);
+// Resizes the window as a user would, delivering the Size event.
+void ResizeWindow(WindowHandle h, int width, int height);
 
 const WindowRecord* Find(WindowHandle h);
-// Windows that exist now, oldest first.
+// Top-level windows that exist now, oldest first.
 std::vector<WindowHandle> LiveWindows();
 
 // Queues an event for a window behind everything queued.

@@ -1,0 +1,114 @@
+// Engine preparation and the metadata worker: the two pieces of background
+// work the application record owns.
+#include "app/application.h"
+#include "app/texts.h"
+#include "base/diagnostics.h"
+#include "base/strings.h"
+#include "platform/message_box.h"
+
+namespace velton {
+
+namespace {
+
+void prepared(Application& app, Result<std::shared_ptr<velton::VLC>> outcome) {
+  app.Booting = false;
+  const WindowHandle owner = FindWindow(app, app.BootOwner) ? app.BootOwner : 0;
+  if (!outcome.ok()) {
+    app.BootStatus = texts::kPrepareFailed;
+    Logf("runtime setup: %s", outcome.err.text.c_str());
+    RefreshAll(app);
+    platform::ShowMessageBox(owner, Sprintf(texts::kPrepareFailedBox, outcome.err.text.c_str()),
+                             platform::MessageIcon::Error);
+    return;
+  }
+  app.VLC = std::move(outcome.value);
+  app.Ready = true;
+  app.BootStatus.clear();
+  Diag("engine ready %.1f ms after start", MillisSinceStart());
+  for (auto& [h, w] : app.Windows) {
+    InitializePlayer(app, *w);
+    Refresh(app, *w);
+  }
+  StartMetaWorker(app);
+  std::vector<OpenRequest> pending;
+  pending.swap(app.Pending);
+  for (auto& r : pending) {
+    const Window* origin = FindWindow(app, r.Origin);
+    OpenPaths(app, std::move(r.Paths), origin && !origin->Closing ? r.Origin : 0, r.PlayNew);
+  }
+}
+
+}  // namespace
+
+void Boot(Application& app, WindowHandle owner) {
+  if (app.Ready || app.Booting) return;
+  const std::string dir = app.FindEngine ? app.FindEngine(app.DataDir, app.ExeDir)
+                                         : FindRuntime(app.DataDir, app.ExeDir);
+  if (dir.empty()) {
+    // This platform takes the engine from the system's packages: there is
+    // nothing to download, so the user learns what to install. The next
+    // open request looks again.
+    app.BootStatus = texts::kPrepareFailed;
+    Logf("runtime setup: %s", texts::kEngineMissingLog);
+    RefreshAll(app);
+    platform::ShowMessageBox(FindWindow(app, owner) ? owner : 0, texts::kEngineMissing,
+                             platform::MessageIcon::Error);
+    return;
+  }
+  app.Booting = true;
+  app.BootOwner = owner;
+  app.BootStatus = texts::kPreparing;
+  RefreshAll(app);
+  app.Workers.Go([&app, dir, args = app.EngineArgs] {
+    auto outcome = NewVLC(dir, args);
+    postUI([&app, outcome = std::move(outcome)]() mutable { prepared(app, std::move(outcome)); });
+  });
+}
+
+void StartMetaWorker(Application& app) {
+  app.Workers.Go([&app] {
+    for (;;) {
+      auto req = app.Meta.Get(app.Ctx);
+      if (!req) return;
+      if (!req->Track) continue;
+      TrackRef found = app.VLC->Inspect(app.Ctx, req->Track->Path);
+      if (app.Ctx.Cancelled()) return;
+      postUI([&app, h = req->Window, track = req->Track, found] {
+        Window* w = FindWindow(app, h);
+        if (w == nullptr || w->Closing || !found) return;
+        track->Title = found->Title;
+        track->Artist = found->Artist;
+        track->Album = found->Album;
+        track->Duration = found->Duration;
+        track->Cover = found->Cover;
+        track->MetaReady = true;
+        if (CurrentTrack(*w) == track) {
+          SetArt(*w, track->Cover);
+          if (w->Length == 0) w->Length = track->Duration;
+        }
+        Refresh(app, *w);
+      });
+    }
+  });
+}
+
+namespace {
+
+void offerMeta(Application& app, Window& w, const TrackRef& t) {
+  if (!t || t->MetaRequested) return;
+  if (app.Meta.TryPut(MetaRequest{w.Hwnd, t})) t->MetaRequested = true;
+}
+
+}  // namespace
+
+void RequestMeta(Application& app, Window& w) {
+  if (!app.Ready || w.Closing) return;
+  offerMeta(app, w, CurrentTrack(w));
+  if (w.Kind != MediaKind::Music) return;
+  const int n = static_cast<int>(w.Queue.Tracks.size());
+  const int end = std::min(n, w.Scroll + std::max(w.VisibleRows, 7));
+  for (int i = std::max(0, w.Scroll); i < end; ++i)
+    offerMeta(app, w, w.Queue.Tracks[static_cast<size_t>(i)]);
+}
+
+}  // namespace velton
