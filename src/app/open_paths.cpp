@@ -89,7 +89,7 @@ void pauseOtherWindows(Application& app, const Window& w) {
   if (!app.Prefs.PauseOther) return;
   for (auto& [h, other] : app.Windows) {
     if (other.get() != &w && other->Player && other->State == 3) {
-      other->Player->Send(PlayerCommand{.Action = "pause"});
+      other->Player->Send(ValueCommand("pause"));
     }
   }
 }
@@ -174,12 +174,14 @@ void startTrack(Application& app, Window& w, const TrackRef& track, int index) {
   w.WaveError.clear();
   SetArt(w, track->Cover);
   if (w.Player) {
-    w.Player->Send(PlayerCommand{.SeekSerial = w.VisualSeekSerial,
-                                 .Action = "load",
-                                 .Path = track->Path,
-                                 .Value = w.Rate,
-                                 .Hardware = app.Prefs.Hardware,
-                                 .Gen = w.Generation});
+    PlayerCommand load;
+    load.SeekSerial = w.VisualSeekSerial;
+    load.Action = "load";
+    load.Path = track->Path;
+    load.Value = w.Rate;
+    load.Hardware = app.Prefs.Hardware;
+    load.Gen = w.Generation;
+    w.Player->Send(std::move(load));
   }
   w.Status = texts::kLoading;
   const int n = static_cast<int>(w.Queue.Tracks.size());

@@ -185,7 +185,7 @@ void InitializePlayer(Application& app, Window& w) {
       if (win != nullptr && win->Closing) platform::DestroyTopWindow(h);
     });
   });
-  w.Player->Send(PlayerCommand{.Action = "volume", .Value = static_cast<double>(w.Volume)});
+  w.Player->Send(ValueCommand("volume", w.Volume));
 }
 
 TrackRef CurrentTrack(const Window& w) {

@@ -32,6 +32,14 @@ struct PlayerCommand {
   int ID = 0;             // "subtrack", "audiotrack"
 };
 
+// A command that carries at most a value ("pause", "volume", "rate" ...).
+inline PlayerCommand ValueCommand(std::string action, double value = 0) {
+  PlayerCommand c;
+  c.Action = std::move(action);
+  c.Value = value;
+  return c;
+}
+
 struct Snapshot {
   TimePoint SampledAt{};  // never unset once it leaves the player
   uint64_t SeekSerial = 0;

@@ -10,7 +10,7 @@ void SetVolume(Application& app, Window& w, int volume, bool save) {
   w.Volume = std::clamp(volume, 0, 100);
   (w.Kind == MediaKind::Music ? app.Prefs.MusicVolume : app.Prefs.VideoVolume) = w.Volume;
   if (w.Player) {
-    w.Player->Send(PlayerCommand{.Action = "volume", .Value = static_cast<double>(w.Volume)});
+    w.Player->Send(ValueCommand("volume", w.Volume));
   }
   if (save) SavePrefs(app);
   Refresh(app, w);

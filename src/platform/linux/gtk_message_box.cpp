@@ -28,7 +28,7 @@ MessageAnswer ShowMessageBox(WindowHandle owner, const std::string& text, Messag
   // Placed by GTK itself, so it is centred even where no window manager runs.
   gtk_window_set_position(GTK_WINDOW(dialog),
                           parent != nullptr ? GTK_WIN_POS_CENTER_ON_PARENT : GTK_WIN_POS_CENTER);
-  const int response = gtk_dialog_run(GTK_DIALOG(dialog));
+  const int response = gtk::runDialog(dialog);
   gtk_widget_destroy(dialog);
   if (buttons == MessageButtons::YesNo) {
     return response == GTK_RESPONSE_YES ? MessageAnswer::Yes : MessageAnswer::No;

@@ -93,7 +93,10 @@ int Popup(WindowHandle owner, const std::vector<std::string>& items, int checked
   g_signal_connect(menu, "deactivate", G_CALLBACK(onPopupDone), &run);
   showAtPointer(GTK_MENU(menu), owner);
   // Without a pointer grab the menu never shows and would never deactivate.
-  if (gtk_widget_get_visible(menu)) g_main_loop_run(run.Loop);
+  if (gtk_widget_get_visible(menu) && !gtk::state().QuitRequested) {
+    gtk::ModalScope scope([menu] { gtk_menu_shell_cancel(GTK_MENU_SHELL(menu)); });
+    g_main_loop_run(run.Loop);
+  }
   g_main_loop_unref(run.Loop);
   gtk_widget_destroy(menu);
   g_object_unref(menu);
@@ -114,7 +117,7 @@ std::vector<std::string> OpenFileDialog(WindowHandle owner, bool subtitles) {
       gtk_file_filter_add_pattern(filter, CaseFoldedGlob(p).c_str());
     gtk_file_chooser_add_filter(chooser, filter);  // the first added is selected
   }
-  if (gtk_dialog_run(GTK_DIALOG(dialog)) == GTK_RESPONSE_ACCEPT) {
+  if (gtk::runDialog(dialog) == GTK_RESPONSE_ACCEPT) {
     GSList* names = gtk_file_chooser_get_filenames(chooser);
     for (GSList* n = names; n != nullptr; n = n->next) {
       paths.emplace_back(static_cast<const char*>(n->data));
@@ -131,7 +134,7 @@ std::string OpenFolderDialog(WindowHandle owner) {
   GtkWidget* dialog =
       newChooser(owner, kOpenFolderTitle, GTK_FILE_CHOOSER_ACTION_SELECT_FOLDER, "選択(_S)");
   gtk_file_chooser_set_create_folders(GTK_FILE_CHOOSER(dialog), TRUE);
-  if (gtk_dialog_run(GTK_DIALOG(dialog)) == GTK_RESPONSE_ACCEPT) {
+  if (gtk::runDialog(dialog) == GTK_RESPONSE_ACCEPT) {
     if (gchar* name = gtk_file_chooser_get_filename(GTK_FILE_CHOOSER(dialog))) {
       path = name;
       g_free(name);

@@ -5,7 +5,9 @@
 #include <gtk/gtk.h>
 
 #include <atomic>
+#include <functional>
 #include <map>
+#include <vector>
 
 #include "platform/ui_loop.h"
 #include "platform/window.h"
@@ -45,9 +47,24 @@ struct State {
   WindowHandle NextHandle = 1;
   std::map<WindowHandle, NativeWindow*> Windows;
   std::map<WindowHandle, NativeChild*> Children;
+  // Ways to end the nested loops of modal dialogs and menus now running,
+  // innermost last; quitting ends them so the process is not held open.
+  std::vector<std::function<void()>> Modals;
 };
 
 State& state();
+
+// Registers how to end a nested loop for as long as it runs.
+struct ModalScope {
+  explicit ModalScope(std::function<void()> cancel) { state().Modals.push_back(std::move(cancel)); }
+  ~ModalScope() { state().Modals.pop_back(); }
+  ModalScope(const ModalScope&) = delete;
+  ModalScope& operator=(const ModalScope&) = delete;
+};
+
+// gtk_dialog_run that ends when the UI loop is asked to quit.
+int runDialog(GtkWidget* dialog);
+
 NativeWindow* find(WindowHandle h);
 NativeChild* findChild(WindowHandle h);
 // Device pixels per GDK unit, and per window unit (adds the Xft resolution).

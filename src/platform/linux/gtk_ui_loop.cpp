@@ -92,8 +92,22 @@ void RunUILoop() {
 void QuitUILoop() {
   auto& s = state();
   s.QuitRequested = true;
+  // A message box or menu left open must not keep the process alive.
+  for (auto it = s.Modals.rbegin(); it != s.Modals.rend(); ++it)
+    (*it)();
   if (s.Loop != nullptr) g_main_loop_quit(s.Loop);
 }
+
+namespace gtk {
+
+int runDialog(GtkWidget* dialog) {
+  if (state().QuitRequested) return GTK_RESPONSE_DELETE_EVENT;
+  ModalScope scope(
+      [dialog] { gtk_dialog_response(GTK_DIALOG(dialog), GTK_RESPONSE_DELETE_EVENT); });
+  return gtk_dialog_run(GTK_DIALOG(dialog));
+}
+
+}  // namespace gtk
 
 void WakeDispatcher() {
   auto& s = state();
