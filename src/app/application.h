@@ -41,6 +41,8 @@ inline constexpr size_t kMetaQueueCapacity = 64;
 // Where the engine is looked for: the folder to load, or empty for none.
 using EngineFinder =
     std::function<std::string(const std::string& dataDir, const std::string& exeDir)>;
+// Loads and starts the engine in a folder.
+using EngineOpener = std::function<Result<std::shared_ptr<velton::VLC>>(const std::string& dir)>;
 
 // A video window's overlay child: its owner and which of the two bars it holds.
 struct OverlayWindow {
@@ -67,9 +69,11 @@ struct Application {
   TaskCounter Workers;
   Logger* Log = nullptr;
   std::thread::id UIThread;
-  EngineFinder FindEngine;              // FindRuntime unless a test says otherwise
-  std::vector<std::string> EngineArgs;  // extra engine arguments (tests silence the outputs)
-  WindowHandle BootOwner = 0;           // the window that asked for the running preparation
+  // FindRuntime and NewVLC unless a test brings its own; an engine a test
+  // brings is the test's to release.
+  EngineFinder FindEngine;
+  EngineOpener OpenEngine;
+  WindowHandle BootOwner = 0;  // the window that asked for the running preparation
   // The first fatal fault met on the UI thread; the loop stops and the entry reports it.
   std::optional<std::string> Fault;
 

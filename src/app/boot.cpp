@@ -59,8 +59,8 @@ void Boot(Application& app, WindowHandle owner) {
   app.BootOwner = owner;
   app.BootStatus = texts::kPreparing;
   RefreshAll(app);
-  app.Workers.Go([&app, dir, args = app.EngineArgs] {
-    auto outcome = NewVLC(dir, args);
+  app.Workers.Go([&app, dir] {
+    auto outcome = app.OpenEngine ? app.OpenEngine(dir) : NewVLC(dir);
     postUI([&app, outcome = std::move(outcome)]() mutable { prepared(app, std::move(outcome)); });
   });
 }

@@ -64,7 +64,7 @@ bool startGuarded(PlayerProcess& p, const std::vector<std::string>& args,
   app->Log = p.LogOpen ? &p.Log : nullptr;
   app->UIThread = std::this_thread::get_id();
   app->FindEngine = options.FindEngine;
-  app->EngineArgs = options.EngineArgs;
+  app->OpenEngine = options.OpenEngine;
   p.App = std::move(app);
   PublishApp(p.App.get());
   Application& a = *p.App;
@@ -135,6 +135,7 @@ int FinishPlayer(PlayerProcess& p) {
     // Awaited on the fault path too: a task still running would outlive the
     // record it reports to.
     a.Workers.Wait();
+    if (a.VLC && !a.OpenEngine) a.VLC->Procs.libvlc_release(a.VLC->Instance);
   }
   platform::ReleaseInstanceLock(p.Lock);
   if (p.App && p.App->Fault) {

@@ -18,10 +18,10 @@ struct StartupOptions {
   std::string ExePath;
   // Forwarding attempts of a second instance (tests shorten them).
   ForwardPolicy Forward;
-  // Where the engine is looked for, and extra engine arguments; tests use
-  // them to do without an engine or to silence its outputs.
+  // Where the engine is looked for and how it is started; tests use them to
+  // do without an engine or to share one quiet engine between players.
   EngineFinder FindEngine;
-  std::vector<std::string> EngineArgs;
+  EngineOpener OpenEngine;
 };
 
 // What start-up set up, released by FinishPlayer in reverse order.

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -13,8 +14,19 @@
 
 namespace velton {
 
+// One quiet engine for the whole test program: starting and releasing an
+// instance per test would cost time, and the plug-ins an instance unloads
+// leave allocations behind that the leak checker cannot attribute.
+inline Result<std::shared_ptr<VLC>> SharedTestEngine(const std::string& dir) {
+  static const Result<std::shared_ptr<VLC>> engine = NewVLC(dir, {"--aout=adummy", "--vout=dummy"});
+  return engine;
+}
+
 struct PlayerRun {
-  PlayerRun() { headless::Reset(); }
+  PlayerRun() {
+    headless::Reset();
+    options.OpenEngine = SharedTestEngine;
+  }
   ~PlayerRun() {
     if (!finished) FinishPlayer(player);
   }
@@ -30,6 +42,17 @@ struct PlayerRun {
   // The machine's engine stays out of reach: requests wait for it.
   void withoutEngine() {
     options.FindEngine = [](const std::string&, const std::string&) { return std::string(); };
+  }
+
+  // Serves the loop until cond holds; false when it did not in time.
+  template <typename Cond>
+  bool runUntil(Cond cond, std::chrono::milliseconds timeout = std::chrono::seconds(10)) {
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    while (!cond()) {
+      if (std::chrono::steady_clock::now() >= deadline) return false;
+      headless::RunUntilIdle(std::chrono::milliseconds(10));
+    }
+    return true;
   }
 
   int finish() {

@@ -13,6 +13,7 @@ using namespace std::chrono_literals;
 using UIDispatchTest = PlayerFixture;
 
 TEST_F(UIDispatchTest, ClosuresRunInOrderInBatchesOf200WithOtherEventsServedBetween) {
+  withoutEngine();  // nothing else may reach the queue meanwhile
   ASSERT_TRUE(start());
   headless::RunPending();  // the start-up event
   headless::TakeTrace();

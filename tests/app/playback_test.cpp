@@ -1,0 +1,320 @@
+// Opening files and playing them, with the headless windows and the real
+// engine: requests that wait for the engine, the windows each kind lands in,
+// snapshots, and what follows the end of a track.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "app/texts.h"
+#include "base/strings.h"
+#include "engine/media_fixtures.h"
+#include "player_fixture.h"
+
+namespace velton {
+namespace {
+
+using namespace std::chrono_literals;
+namespace fs = std::filesystem;
+using velton::testing::ReadFile;
+using velton::testing::SharedMediaFiles;
+using velton::testing::WriteFile;
+
+const std::string kPlayingStatus = "再生中 · Space で一時停止";
+
+struct PlaybackTest : PlayerFixture {
+  // Copies of one short WAV under the given names in a fresh folder.
+  std::vector<std::string> copies(const std::string& folder,
+                                  const std::vector<std::string>& names) {
+    const auto& media = SharedMediaFiles();
+    const std::string dir = this->dir / folder;
+    fs::create_directories(dir);
+    std::vector<std::string> out;
+    for (const auto& n : names) {
+      out.push_back(dir + "/" + n);
+      fs::copy_file(media.wav, out.back(), fs::copy_options::overwrite_existing);
+    }
+    return out;
+  }
+
+  std::vector<std::string> numbered(const std::string& folder, int n, const char* ext = "wav") {
+    std::vector<std::string> names;
+    for (int i = 1; i <= n; ++i)
+      names.push_back(Sprintf("track %02d.%s", i, ext));
+    return copies(folder, names);
+  }
+
+  bool startReady(const std::vector<std::string>& args = {}) {
+    return start(args) && runUntil([&] { return app().Ready; });
+  }
+
+  Window& music() { return *app().MusicWindow; }
+
+  bool playing(Window& w) {
+    return runUntil([&] { return w.State == 3; });
+  }
+
+  std::string log() { return ReadFile(dataDir() + "/velton.log"); }
+
+  // A report the window's player could send now for its current track.
+  static struct Snapshot report(const Window& w, int state) {
+    struct Snapshot s;
+    s.SampledAt = std::chrono::steady_clock::now();
+    s.SeekSerial = w.VisualSeekSerial;
+    s.Generation = w.Generation;
+    s.State = state;
+    return s;
+  }
+};
+
+TEST_F(PlaybackTest, RequestsWaitForTheEngineThenPlayAsAMusicSession) {
+  REQUIRE_MEDIA(SharedMediaFiles());
+  const auto files = numbered("album", 20);
+  ASSERT_TRUE(start({dir / "album"}));
+  ASSERT_EQ(app().Pending.size(), 1u);
+  EXPECT_FALSE(app().Ready);
+  ASSERT_TRUE(runUntil([&] { return app().Ready && app().Pending.empty(); }));
+  EXPECT_EQ(app().BootStatus, "");
+
+  Window& w = music();
+  ASSERT_TRUE(playing(w)) << w.Status;
+  ASSERT_TRUE(w.MusicSession);
+  EXPECT_EQ(w.MusicSession->Tracks.size(), 20u);
+  EXPECT_EQ(w.MusicSession->Current, 0);
+  EXPECT_EQ(w.MusicSession->Tracks[0]->Path, files[0]);
+  EXPECT_TRUE(w.Queue.Tracks.empty());  // auto-add is off by default
+  EXPECT_EQ(w.Queue.Current, -1);
+  EXPECT_EQ(w.Status, kPlayingStatus);
+  EXPECT_GT(w.Length, 0);
+  EXPECT_TRUE(headless::Find(w.Hwnd)->Presented > 0);
+
+  // The end of the track starts the next one of the session.
+  const int gen = w.Generation;
+  Snapshot(app(), w, report(w, 6));
+  EXPECT_EQ(w.MusicSession->Current, 1);
+  EXPECT_EQ(w.Generation, gen + 1);
+  EXPECT_EQ(w.Status, texts::kLoading);
+  ASSERT_TRUE(playing(w));
+  // The metadata worker has read the tracks the window shows.
+  EXPECT_TRUE(runUntil([&] { return w.MusicSession->Tracks[1]->MetaReady; }));
+}
+
+TEST_F(PlaybackTest, AutoAddPutsEachSessionTrackIntoTheQueueAsItStarts) {
+  REQUIRE_MEDIA(SharedMediaFiles());
+  const auto files = numbered("album", 20);
+  WriteFile(dataDir() + "/settings.json", R"({"auto_add_played_music": true})");
+  ASSERT_TRUE(startReady());
+  OpenPaths(app(), files, 0, true);
+  Window& w = music();
+  ASSERT_TRUE(runUntil([&] { return w.MusicSession.has_value(); }));
+  ASSERT_EQ(w.Queue.Tracks.size(), 1u);
+  EXPECT_EQ(w.Queue.Current, 0);
+  // One record in both lists.
+  EXPECT_EQ(w.Queue.Tracks[0], w.MusicSession->Tracks[0]);
+
+  Snapshot(app(), w, report(w, 6));
+  ASSERT_EQ(w.Queue.Tracks.size(), 2u);
+  EXPECT_EQ(w.Queue.Current, 1);
+  EXPECT_EQ(w.Queue.Tracks[1]->Path, files[1]);
+  EXPECT_EQ(w.Queue.Tracks[1], w.MusicSession->Tracks[1]);
+}
+
+TEST_F(PlaybackTest, MusicAddedWithoutPlayNewJoinsTheQueueAndTheTrackKeepsPlaying) {
+  REQUIRE_MEDIA(SharedMediaFiles());
+  const auto first = numbered("first", 2);
+  const auto more = numbered("more", 3);
+  ASSERT_TRUE(startReady());
+  Window& w = music();
+  OpenPaths(app(), first, w.Hwnd, false);
+  ASSERT_TRUE(playing(w));  // an idle window plays what is added
+  const int gen = w.Generation;
+
+  OpenPaths(app(), more, w.Hwnd, false);
+  EXPECT_EQ(w.Status, texts::kReadingFiles);
+  ASSERT_TRUE(runUntil([&] { return w.Queue.Tracks.size() == 5; }));
+  EXPECT_EQ(w.Status, "3 ファイルを追加しました · リストは終了時に消去");
+  EXPECT_EQ(w.Generation, gen);
+  EXPECT_EQ(w.Queue.Current, 0);
+}
+
+TEST_F(PlaybackTest, VideosDroppedOnTheIdleMusicWindowOpenTheVideoWindowAndCloseTheMusicWindow) {
+  const auto& media = SharedMediaFiles();
+  REQUIRE_MEDIA(media);
+  ASSERT_TRUE(startReady());
+  const WindowHandle musicHandle = music().Hwnd;
+  Event drop = MakeEvent(EventType::DropFiles);
+  drop.paths = {media.video};
+  headless::Post(musicHandle, drop);
+  ASSERT_TRUE(runUntil([&] { return app().VideoWindow && app().VideoWindow->State == 3; }));
+  Window& v = *app().VideoWindow;
+  EXPECT_EQ(v.Queue.Current, 0);
+  EXPECT_GT(headless::Find(v.Hwnd)->Presented, 0);
+  // The video host shows once something plays, inside the window's margins.
+  const auto* host = headless::Find(v.VideoHost);
+  ASSERT_NE(host, nullptr);
+  EXPECT_TRUE(host->Visible);
+  EXPECT_EQ(host->Spec.X, 10);
+  EXPECT_EQ(host->Spec.Y, 59);
+  EXPECT_EQ(host->Spec.Width, headless::Find(v.Hwnd)->Spec.Width - 20);
+  EXPECT_TRUE(runUntil([&] { return app().MusicWindow == nullptr; }));
+  EXPECT_EQ(headless::LiveWindows(), std::vector<WindowHandle>{v.Hwnd});
+}
+
+TEST_F(PlaybackTest, AFolderWithNothingPlayableExplainsTheSubfolderSetting) {
+  ASSERT_TRUE(startReady());
+  fs::create_directories(dir / "docs/deeper");
+  WriteFile(dir / "docs/readme.txt", "x");
+  WriteFile(dir / "docs/deeper/song.mp3", "x");
+  OpenPaths(app(), {dir / "docs"}, music().Hwnd, false);
+  ASSERT_TRUE(runUntil([] { return !headless::Messages().empty(); }));
+  const auto m = headless::Messages().back();
+  EXPECT_EQ(m.Text, texts::kNothingPlayable);
+  EXPECT_EQ(m.Icon, platform::MessageIcon::Information);
+  EXPECT_EQ(m.Owner, music().Hwnd);
+  EXPECT_TRUE(music().Queue.Tracks.empty());
+}
+
+TEST_F(PlaybackTest, AFileThatFailsShowsTheEngineTextAndTheNextTrackStillPlays) {
+  const auto& media = SharedMediaFiles();
+  REQUIRE_MEDIA(media);
+  ASSERT_TRUE(startReady());
+  const auto good = copies("list", {"b good.wav"});
+  const std::string bad = dir / "list/a broken.mp3";
+  fs::copy_file(media.noise, bad);
+  Window& w = music();
+  OpenPaths(app(), {dir / "list"}, w.Hwnd, false);
+  ASSERT_TRUE(runUntil([&] { return w.State == 7; })) << w.Status;
+  EXPECT_NE(w.Status, texts::kLoading);
+  EXPECT_FALSE(w.Status.empty());
+  EXPECT_NE(log().find("playback: " + w.Status), std::string::npos) << log();
+
+  Play(app(), &w, 1);
+  ASSERT_TRUE(playing(w)) << w.Status;
+  EXPECT_EQ(w.Status, kPlayingStatus);
+}
+
+TEST_F(PlaybackTest, TheEndOfTheLastTrackFollowsTheRepeatMode) {
+  REQUIRE_MEDIA(SharedMediaFiles());
+  const auto files = numbered("list", 3);
+  ASSERT_TRUE(startReady());
+  Window& w = music();
+  w.Queue.Add(files);
+  struct Case {
+    int repeat;
+    bool session;
+    int next;  // -1: stays ended
+  } cases[] = {
+      {kRepeatOff, false, -1}, {kRepeatAll, false, 0}, {kRepeatOne, false, 2},
+      {kRepeatOff, true, -1},  {kRepeatAll, true, 0},  {kRepeatOne, true, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "repeat " << c.repeat << " session " << c.session);
+    w.Queue.Repeat = c.repeat;
+    if (c.session) {
+      PlayMusicSession(app(), &w, files);
+      PlayMusicSessionAt(app(), &w, 2);
+    } else {
+      Play(app(), &w, 2);
+    }
+    const int gen = w.Generation;
+    // Two ended reports for one track act once.
+    const struct Snapshot ended = report(w, 6);
+    Snapshot(app(), w, ended);
+    Snapshot(app(), w, ended);
+    if (c.next < 0) {
+      EXPECT_EQ(w.Generation, gen);
+      EXPECT_EQ(w.State, 6);
+      EXPECT_EQ(w.Time, 0);
+      EXPECT_EQ(w.Status, texts::kEnded);
+    } else {
+      EXPECT_EQ(w.Generation, gen + 1);
+      EXPECT_EQ(c.session ? w.MusicSession->Current : w.Queue.Current, c.next);
+      EXPECT_EQ(w.Status, texts::kLoading);
+    }
+  }
+}
+
+TEST_F(PlaybackTest, StaleSnapshotsAreDropped) {
+  REQUIRE_MEDIA(SharedMediaFiles());
+  const auto files = numbered("list", 1);
+  ASSERT_TRUE(startReady());
+  Window& w = music();
+  w.Queue.Add(files);
+  Play(app(), &w, 0);
+  ASSERT_TRUE(playing(w));
+  headless::RunUntilIdle(50ms);
+  struct Case {
+    const char* name;
+    int generation;  // relative to the window's
+    int serial;
+    int sampled;  // ms relative to the last accepted sampling time
+    bool taken;
+  } cases[] = {
+      {"current", 0, 0, 1, true},
+      {"older track", -1, 0, 1, false},
+      {"before a seek", 0, -1, 1, false},
+      {"sampled earlier", 0, 0, -1, false},
+  };
+  ++w.VisualSeekSerial;  // a seek happened; reports carry its serial from now on
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    struct Snapshot s = report(w, 4);
+    s.Generation = w.Generation + c.generation;
+    s.SeekSerial = w.VisualSeekSerial + c.serial;
+    s.SampledAt = w.VisualSyncTime + std::chrono::milliseconds(c.sampled);
+    s.Time = 1234;
+    const int before = w.State;
+    w.State = 3;
+    Snapshot(app(), w, s);
+    EXPECT_EQ(w.State == 4, c.taken);
+    w.State = before;
+  }
+}
+
+TEST_F(PlaybackTest, ClosingAWindowWhoseTrackIsLoadingNeitherHangsNorCrashes) {
+  REQUIRE_MEDIA(SharedMediaFiles());
+  const auto files = numbered("list", 2);
+  ASSERT_TRUE(startReady());
+  Window& w = music();
+  const WindowHandle h = w.Hwnd;
+  OpenPaths(app(), files, h, true);
+  ASSERT_TRUE(runUntil([&] { return w.Generation > 0; }));
+  RequestClose(app(), w);
+  // Hidden at once, destroyed once the player has let go; the reports still
+  // on their way find no window.
+  EXPECT_FALSE(headless::Find(h)->Visible);
+  ASSERT_TRUE(runUntil([] { return headless::QuitRequested(); }));
+  EXPECT_TRUE(app().Windows.empty());
+  EXPECT_EQ(finish(), 0);
+}
+
+TEST_F(PlaybackTest, WithoutAnEngineRequestsWaitAndTheUserLearnsWhatToInstall) {
+  withoutEngine();
+  ASSERT_TRUE(start());
+  headless::RunPending();  // the start: preparation is tried and fails
+  const WindowHandle h = music().Hwnd;
+  for (int drop = 1; drop <= 2; ++drop) {
+    Event e = MakeEvent(EventType::DropFiles);
+    e.paths = {"/music/a.mp3"};
+    headless::Post(h, e);
+    headless::RunPending();
+    EXPECT_EQ(app().Pending.size(), static_cast<size_t>(drop));
+  }
+  EXPECT_EQ(app().Pending[0].Origin, h);
+  EXPECT_FALSE(app().Pending[0].PlayNew);
+  EXPECT_FALSE(app().Ready);
+  EXPECT_FALSE(app().Booting);
+  EXPECT_EQ(app().BootStatus, texts::kPrepareFailed);
+  // Each attempt explains it again: once at the start, once per drop.
+  const auto messages = headless::Messages();
+  ASSERT_EQ(messages.size(), 3u);
+  for (const auto& m : messages) {
+    EXPECT_EQ(m.Text, texts::kEngineMissing);
+    EXPECT_EQ(m.Icon, platform::MessageIcon::Error);
+    EXPECT_EQ(m.Owner, h);
+  }
+  EXPECT_NE(messages[0].Text.find("libvlc5"), std::string::npos);
+  EXPECT_NE(log().find("runtime setup: "), std::string::npos);
+}
+
+}  // namespace
+}  // namespace velton
