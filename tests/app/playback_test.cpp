@@ -141,8 +141,12 @@ TEST_F(PlaybackTest, VideosDroppedOnTheIdleMusicWindowOpenTheVideoWindowAndClose
   REQUIRE_MEDIA(media);
   ASSERT_TRUE(startReady());
   const WindowHandle musicHandle = music().Hwnd;
+  // Away from the shared subtitles: with no video output the engine's
+  // subtitle decoder would hold up the player's stop for seconds.
+  fs::create_directories(dir / "v");
+  fs::copy_file(media.video, dir / "v/clip.mp4");
   Event drop = MakeEvent(EventType::DropFiles);
-  drop.paths = {media.video};
+  drop.paths = {dir / "v/clip.mp4"};
   headless::Post(musicHandle, drop);
   ASSERT_TRUE(runUntil([&] { return app().VideoWindow && app().VideoWindow->State == 3; }));
   Window& v = *app().VideoWindow;
