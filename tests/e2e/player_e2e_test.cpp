@@ -7,9 +7,9 @@
 
 #include "app/forwarding.h"
 #include "base/json_writer.h"
+#include "e2e/e2e_fixture.h"
 #include "platform/instance_channel.h"
 #include "prefs/settings_file.h"
-#include "support/test_support.h"
 
 namespace velton {
 namespace {
@@ -21,49 +21,16 @@ using testing::ReadFile;
 using testing::TempDir;
 using testing::WriteFile;
 
-struct PlayerE2ETest : ::testing::Test {
-  void SetUp() override {
-    ASSERT_TRUE(x.ok()) << "Xvfb did not start";
-    std::filesystem::copy_file(VELTON_EXE, exe());
-  }
-  void TearDown() override {
-    for (Child& c : children) {
-      testing::Kill(c, SIGKILL);
-      testing::WaitExit(c, 5s);
-    }
-  }
-
-  std::string exe() const { return dir / "velton"; }
-  std::string log() const { return ReadFile(dir / "data/velton.log"); }
-
-  // The fixture owns every player it starts and ends any left running.
-  Child& launch(const std::vector<std::string>& args = {}) {
-    std::vector<std::string> argv{exe()};
-    argv.insert(argv.end(), args.begin(), args.end());
-    return children.emplace_back(testing::Spawn(
-        argv, {{"DISPLAY", x.display}, {"NO_AT_BRIDGE", "1"}, {"VELTON_DIAGNOSTICS", "1"}}));
-  }
-
-  // Visible windows with exactly this title.
-  std::string windows(const std::string& title) {
-    return x.Run("xdotool search --onlyvisible --name '^" + title + "$'");
-  }
-
+struct PlayerE2ETest : PlayerE2E {
   // Waits for a message box and answers it with Enter. False when none came.
   bool answerMessageBox() {
-    std::string found;
-    if (!Eventually([&] { return !(found = windows("VELTON Player")).empty(); }, 20s)) {
-      return false;
-    }
+    const std::string found = waitWindow("VELTON Player");
+    if (found.empty()) return false;
     // Without a window manager the dialog needs the focus given by hand.
-    x.Run("xdotool windowfocus " + found.substr(0, found.find('\n')));
+    x.Run("xdotool windowfocus " + found);
     x.Run("xdotool key Return");
     return true;
   }
-
-  testing::Xvfb x;
-  TempDir dir;
-  std::deque<Child> children;
 };
 
 TEST_F(PlayerE2ETest, RunsAsOneInstanceAndWritesBackRepairedSettingsAtExit) {

@@ -344,7 +344,6 @@ void onDragData(GtkWidget*, GdkDragContext*, gint, gint, GtkSelectionData* sel, 
   e.type = EventType::DropFiles;
   e.paths = DroppedPaths(list);
   if (e.paths.empty()) return;
-  Diag("drop %zu paths", e.paths.size());
   deliver(handleOf(data), e);
 }
 

@@ -1,0 +1,96 @@
+// The built player plays for real: a file from the command line, a folder
+// dropped from outside, and a video handed over by a second start.
+#include <glib.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "e2e/e2e_fixture.h"
+#include "e2e/xdnd_drop.h"
+#include "engine/media_fixtures.h"
+
+namespace velton {
+namespace {
+
+using namespace std::chrono_literals;
+namespace fs = std::filesystem;
+
+struct PlaybackE2ETest : PlayerE2E {
+  std::string tone(const std::string& path, double seconds = 3) {
+    testing::ToneOptions o;
+    o.seconds = seconds;
+    EXPECT_EQ(testing::MakeTone(path, o), "");
+    return path;
+  }
+
+  // A checksum of the screen inside the rectangle.
+  std::string pixels(int x0, int y0, int w, int h) {
+    return x.Run("import -window root -crop " + std::to_string(w) + "x" + std::to_string(h) + "+" +
+                 std::to_string(x0) + "+" + std::to_string(y0) + " -depth 8 rgb:- | md5sum");
+  }
+};
+
+TEST_F(PlaybackE2ETest, AWavFromTheCommandLinePlays) {
+  const std::string wav = tone(dir / "tone.wav");
+  launch({wav});
+  ASSERT_FALSE(waitWindow("VELTON Music").empty()) << log();
+  EXPECT_TRUE(waitLog("diag: state 3 in \"VELTON Music\" for \"" + wav + "\"", 20s)) << log();
+}
+
+TEST_F(PlaybackE2ETest, AFolderDroppedOnTheMusicWindowFillsItsQueue) {
+  launch();
+  const std::string id = waitWindow("VELTON Music");
+  ASSERT_FALSE(id.empty()) << log();
+  ASSERT_TRUE(waitLog("diag: engine ready", 20s)) << log();
+
+  fs::create_directories(dir / "album");
+  const std::string first = tone(dir / "album/01.wav");
+  fs::copy_file(first, dir / "album/02.wav");
+  fs::copy_file(first, dir / "album/03.wav");
+  gchar* uri = g_filename_to_uri((dir / "album").c_str(), nullptr, nullptr);
+  ASSERT_NE(uri, nullptr);
+  const std::vector<std::string> uris{uri};
+  g_free(uri);
+  auto g = geometry(id);
+  std::string err;
+  ASSERT_TRUE(testing::SendXdndDrop(x.display, std::stoul(id), g["X"] + g["WIDTH"] / 2,
+                                    g["Y"] + g["HEIGHT"] / 2, uris, err))
+      << err;
+  EXPECT_TRUE(waitLog("diag: drop 1 paths on \"VELTON Music\"")) << log();
+  EXPECT_TRUE(waitLog("diag: queue 3 tracks in \"VELTON Music\"")) << log();
+  // An idle window plays the first of what was added.
+  EXPECT_TRUE(waitLog("diag: state 3 in \"VELTON Music\" for \"" + first + "\"", 20s)) << log();
+}
+
+TEST_F(PlaybackE2ETest, AVideoFromASecondStartOpensTheVideoWindowWithMovingPictures) {
+  const std::string video = dir / "clip.mp4";
+  ASSERT_EQ(testing::MakeVideo(video, 8, {"eng"}), "");
+  testing::Child& first = launch();
+  ASSERT_FALSE(waitWindow("VELTON Music").empty()) << log();
+
+  testing::Child& second = launch({video});
+  ASSERT_TRUE(testing::WaitExit(second, 5s));
+  EXPECT_EQ(second.status, 0);
+  const std::string id = waitWindow("VELTON Video");
+  ASSERT_FALSE(id.empty()) << log();
+  ASSERT_TRUE(waitLog("diag: state 3 in \"VELTON Video\"", 20s)) << log();
+  // The idle music window from the first start gives way to the video.
+  EXPECT_TRUE(testing::Eventually([&] { return windows("VELTON Music").empty(); }, 10s));
+
+  // The middle of the video area changes from one moment to the next.
+  auto g = geometry(id);
+  const int cx = g["X"] + 10 + (g["WIDTH"] - 20) / 2, cy = g["Y"] + 59 + (g["HEIGHT"] - 215) / 2;
+  std::string before = pixels(cx - 60, cy - 45, 120, 90);
+  EXPECT_TRUE(testing::Eventually(
+      [&] {
+        const std::string now = pixels(cx - 60, cy - 45, 120, 90);
+        const bool moved = now != before;
+        before = now;
+        return moved;
+      },
+      10s));
+  EXPECT_TRUE(testing::Running(first));
+}
+
+}  // namespace
+}  // namespace velton
