@@ -291,6 +291,49 @@ TEST_F(PlaybackTest, ClosingAWindowWhoseTrackIsLoadingNeitherHangsNorCrashes) {
   EXPECT_EQ(finish(), 0);
 }
 
+TEST_F(PlaybackTest, MetadataFillsTheSharedRecordAndTheCurrentTrackGetsItsCover) {
+  const auto& media = SharedMediaFiles();
+  REQUIRE_MEDIA(media);
+  // The engine keeps the art it extracts in its cache folder.
+  const std::string cache = dir / "cache";
+  ASSERT_EQ(::setenv("XDG_CACHE_HOME", cache.c_str(), 1), 0);
+  ASSERT_TRUE(startReady());
+  Window& w = music();
+  OpenPaths(app(), {media.coverMp3}, w.Hwnd, true);
+  ASSERT_TRUE(runUntil([&] { return w.MusicSession && w.MusicSession->Tracks[0]->MetaReady; }));
+  const TrackRef t = w.MusicSession->Tracks[0];
+  EXPECT_EQ(t->Title, testing::FixtureTags().title);
+  EXPECT_EQ(t->Album, testing::CoverAlbum());
+  ASSERT_FALSE(t->Cover.empty());
+  EXPECT_EQ(w.ArtPath, t->Cover);
+  ASSERT_NE(w.Art, nullptr);
+  EXPECT_EQ(platform::BitmapSize(*w.Art).Width, 64);
+  ::unsetenv("XDG_CACHE_HOME");
+}
+
+TEST_F(PlaybackTest, MetadataIsAskedForTheVisibleRowsOnce) {
+  ASSERT_TRUE(startReady());
+  Window& w = music();
+  std::vector<std::string> paths;
+  for (int i = 0; i < 40; ++i)
+    paths.push_back(Sprintf("/nowhere/%02d.mp3", i));
+  w.Queue.Add(paths);
+  w.Scroll = 30;
+  w.VisibleRows = 0;  // before the first paint: at least seven rows
+  RequestMeta(app(), w);
+  std::vector<int> asked;
+  for (int i = 0; i < 40; ++i) {
+    if (w.Queue.Tracks[static_cast<size_t>(i)]->MetaRequested) asked.push_back(i);
+  }
+  EXPECT_EQ(asked, (std::vector<int>{30, 31, 32, 33, 34, 35, 36}));
+  w.Scroll = 35;
+  w.VisibleRows = 10;  // bounded by the list
+  RequestMeta(app(), w);
+  EXPECT_TRUE(w.Queue.Tracks[39]->MetaRequested);
+  // Files that cannot be read still end with a record the window can show.
+  EXPECT_TRUE(runUntil([&] { return w.Queue.Tracks[39]->MetaReady; }));
+}
+
 TEST_F(PlaybackTest, WithoutAnEngineRequestsWaitAndTheUserLearnsWhatToInstall) {
   withoutEngine();
   ASSERT_TRUE(start());
