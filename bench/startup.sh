@@ -11,13 +11,8 @@ runs=${2:-10}
 work=$(mktemp -d)
 trap 'kill $xvfb 2>/dev/null || true; rm -rf "$work"' EXIT
 
-exec 3> "$work/display"
-Xvfb -displayfd 3 -screen 0 1366x768x24 -nolisten tcp 2>/dev/null &
-xvfb=$!
-exec 3>&-
-# The number is complete once its line ends.
-for _ in $(seq 100); do [[ $(wc -l < "$work/display") -ge 1 ]] && break; sleep 0.1; done
-export DISPLAY=":$(cat "$work/display")" NO_AT_BRIDGE=1 VELTON_DIAGNOSTICS=1
+source "$root/bench/xvfb.sh"
+start_xvfb
 cp "$exe" "$work/velton"
 
 paint=() visible=()
@@ -38,17 +33,14 @@ for i in $(seq "$runs"); do
   visible+=("$(( (t1 - t0) / 1000000 ))")
   if [[ $i -eq $runs ]]; then
     sleep 1
-    # Nanoseconds on a CPU, summed over every thread of the player.
-    cpu_ns() { cat /proc/"$pid"/task/*/schedstat | awk '{s += $1} END {print s}'; }
-    c0=$(cpu_ns)
+    c0=$(cpu_ns "$pid")
     sleep 10
-    c1=$(cpu_ns)
+    c1=$(cpu_ns "$pid")
     idle_us=$(( (c1 - c0) / 1000 ))
   fi
   kill -TERM "$pid"; wait "$pid"
 done
 
-stats() { printf '%s\n' "$@" | sort -n | awk '{a[NR]=$1} END {printf "median %s, min %s, max %s", a[int((NR+1)/2)], a[1], a[NR]}'; }
 echo "runs: $runs"
 echo "start to first paint (ms, player's clock): $(stats "${paint[@]}")"
 echo "start to visible window (ms, seen by xdotool): $(stats "${visible[@]}")"

@@ -1,0 +1,18 @@
+# Shared by the whole-process benchmarks: an Xvfb of their own, a work
+# folder, and the median line. Source it after setting `work`.
+
+# Starts Xvfb on a free display and exports what the player needs.
+start_xvfb() {
+  exec 3> "$work/display"
+  Xvfb -displayfd 3 -screen 0 1366x768x24 -nolisten tcp 2>/dev/null &
+  xvfb=$!
+  exec 3>&-
+  # The number is complete once its line ends.
+  for _ in $(seq 100); do [[ $(wc -l < "$work/display") -ge 1 ]] && break; sleep 0.1; done
+  export DISPLAY=":$(cat "$work/display")" NO_AT_BRIDGE=1 VELTON_DIAGNOSTICS=1
+}
+
+stats() { printf '%s\n' "$@" | sort -n | awk '{a[NR]=$1} END {printf "median %s, min %s, max %s", a[int((NR+1)/2)], a[1], a[NR]}'; }
+
+# Nanoseconds on a CPU, summed over every thread of the process.
+cpu_ns() { cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{s += $1} END {print s}'; }
