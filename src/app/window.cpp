@@ -155,6 +155,7 @@ Window* NewWindow(Application& app, MediaKind kind, WindowHandle owner) {
       app.SettingsWindow = win;
       break;
   }
+  applyWindowTheme(app, h);
   platform::SetWindowTimer(h, kMetaTimer, kMetaTimerMS);
   platform::ShowTopWindow(h, true);
   if (app.Ready && kind != MediaKind::Settings) InitializePlayer(app, *win);
@@ -313,6 +314,10 @@ void LayoutVideo(Application& app, Window& w) {
   const int32_t top = px(std::max(H - 150, 0.0));
   place(w.BottomOverlay, Rect{0, top, cw, top + px(150)}, w.BottomControlsVisible);
   w.ControlsHidden = !w.TopControlsVisible && !w.BottomControlsVisible;
+}
+
+void applyWindowTheme(Application& app, WindowHandle h) {
+  if (h != 0) platform::SetFrameTheme(h, app.Prefs.Theme == 0);
 }
 
 void FullscreenToggle(Application& app, Window& w) {

@@ -126,5 +126,7 @@ void RequestClose(Application& app, Window& w);
 // Places the video host and the overlays (video windows only).
 void LayoutVideo(Application& app, Window& w);
 void FullscreenToggle(Application& app, Window& w);
+// Matches what the desktop draws around the window to the theme.
+void applyWindowTheme(Application& app, WindowHandle h);
 
 }  // namespace velton

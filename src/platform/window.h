@@ -58,6 +58,9 @@ void SetSizeLimits(WindowHandle h, int minWidth, int minHeight);
 // (the caller restores the placement itself).
 void SetFullscreen(WindowHandle h, bool on, Rect monitor);
 void SetKeepAbove(WindowHandle h, bool on);
+// Tells the desktop whether the window's own frame is dark, for whatever
+// it draws around the window; nothing where the window draws everything.
+void SetFrameTheme(WindowHandle h, bool dark);
 
 enum class ChildKind {
   VideoHost,  // a native window the engine draws video into; takes no input

@@ -97,6 +97,7 @@ TEST_F(WindowProcTest, DropsOnTheSettingsWindowAreIgnored) {
 
 TEST_F(WindowProcTest, SizeLimitsFollowTheScaleAndTheWorkArea) {
   Window& w = music();
+  EXPECT_TRUE(headless::Find(w.Hwnd)->DarkFrame);  // the dark theme by default
   EXPECT_EQ(headless::Find(w.Hwnd)->Spec.MinWidth, 840);
   headless::SetWorkArea(Rect{0, 0, 1280, 720});
   Event e = MakeEvent(EventType::DpiChanged);

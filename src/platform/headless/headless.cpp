@@ -450,6 +450,10 @@ void SetFullscreen(WindowHandle h, bool on, Rect monitor) {
   if (on) SetWindowRect(h, monitor);
 }
 
+void SetFrameTheme(WindowHandle h, bool dark) {
+  if (headless::WindowRecord* w = live(h)) w->DarkFrame = dark;
+}
+
 void SetKeepAbove(WindowHandle h, bool on) {
   if (headless::WindowRecord* w = live(h)) w->KeepAbove = on;
 }

@@ -26,6 +26,7 @@ struct WindowRecord {
   bool Maximized = false;
   bool Fullscreen = false;
   bool KeepAbove = false;
+  bool DarkFrame = false;
   int Raised = 0;
   bool Visible = false;
   bool Minimized = false;

@@ -634,6 +634,10 @@ void SetFullscreen(WindowHandle h, bool on, Rect monitor) {
   SetWindowRect(h, monitor);
 }
 
+void SetFrameTheme(WindowHandle, bool) {
+  // Undecorated windows: there is no frame but the one the player paints.
+}
+
 void SetKeepAbove(WindowHandle h, bool on) {
   if (gtk::NativeWindow* nw = gtk::find(h)) gtk_window_set_keep_above(GTK_WINDOW(nw->Top), on);
 }
