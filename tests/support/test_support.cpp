@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/prctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -169,11 +170,43 @@ std::string Capture(const std::string& command) {
 
 namespace velton::testing {
 
+namespace {
+
+// The first display number from 50 up that no other test holds, locked
+// for the caller. Xvfb's own choice (-displayfd without a number) is not
+// safe between servers starting side by side: without lock files they can
+// unlink each other's sockets.
+int lockDisplayNumber(int& number) {
+  for (int n = 50; n < 300; ++n) {
+    const std::string path = "/tmp/velton-xvfb-" + std::to_string(n) + ".lock";
+    const int fd = ::open(path.c_str(), O_CREAT | O_RDWR | O_CLOEXEC, 0666);
+    if (fd < 0) continue;
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+      number = n;
+      return fd;
+    }
+    ::close(fd);
+  }
+  return -1;
+}
+
+}  // namespace
+
 Xvfb::Xvfb() {
+  int n = 0;
+  lockFd = lockDisplayNumber(n);
+  if (lockFd < 0) return;
   int fds[2];
   if (::pipe(fds) != 0) return;
-  std::vector<std::string> args{"/usr/bin/Xvfb", "-displayfd", "3",  "-screen", "0",
-                                "1366x768x24",   "-nolisten",  "tcp"};
+  std::vector<std::string> args{"/usr/bin/Xvfb",
+                                ":" + std::to_string(n),
+                                "-displayfd",
+                                "3",
+                                "-screen",
+                                "0",
+                                "1366x768x24",
+                                "-nolisten",
+                                "tcp"};
   std::vector<char*> argp;
   for (auto& a : args)
     argp.push_back(a.data());
@@ -190,7 +223,7 @@ Xvfb::Xvfb() {
     number += c;
   }
   ::close(fds[0]);
-  if (!number.empty()) display = ":" + number;
+  if (number == std::to_string(n)) display = ":" + number;
 }
 
 Xvfb::~Xvfb() {
@@ -199,6 +232,7 @@ Xvfb::~Xvfb() {
     Kill(server, SIGKILL);
     WaitExit(server, std::chrono::seconds(5));
   }
+  if (lockFd >= 0) ::close(lockFd);  // the number is free once its server is gone
 }
 
 std::string Xvfb::Run(const std::string& command) const {

@@ -76,6 +76,7 @@ struct Xvfb {
 
   Child server;
   std::string display;  // ":N"
+  int lockFd = -1;      // holds the display number against other tests
 };
 
 }  // namespace velton::testing
