@@ -38,16 +38,19 @@ wait_log() { # pattern, tries of 10 ms
 status() { awk -v k="$1:" '$1 == k {print $2}' /proc/"$pid"/status; }
 
 for f in tone.wav tone.mp3 clip.mp4; do
-  times=()
+  times=() walls=()
   for _ in $(seq "$runs"); do
     rm -rf "$work/data"
+    t0=$(date +%s%N)
     "$work/velton" "$media/$f" &
     pid=$!
     wait_log 'diag: state 3 in'
+    t1=$(date +%s%N)
     times+=("$(sed -n 's/.*diag: state 3 in .* \([0-9.]*\) ms after start.*/\1/p' "$log" | head -1)")
+    walls+=("$(( (t1 - t0) / 1000000 ))")
     kill -TERM "$pid"; wait "$pid"
   done
-  echo "start to state 3, $f (ms, player's clock, $runs runs): $(stats "${times[@]}")"
+  echo "start to state 3, $f ($runs runs): player's clock $(stats "${times[@]}") ms; command line to the log line seen $(stats "${walls[@]}") ms"
 done
 
 rm -rf "$work/data"

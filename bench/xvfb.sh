@@ -4,7 +4,7 @@
 # Starts Xvfb on a free display and exports what the player needs.
 start_xvfb() {
   exec 3> "$work/display"
-  Xvfb -displayfd 3 -screen 0 1366x768x24 -nolisten tcp 2>/dev/null &
+  Xvfb -displayfd 3 -screen 0 1366x768x24 -nolisten tcp -noreset 2>/dev/null &
   xvfb=$!
   exec 3>&-
   # The number is complete once its line ends.

@@ -43,7 +43,7 @@ void PresentWindow(WindowHandle h);
 bool IsMinimized(WindowHandle h);
 bool IsMaximized(WindowHandle h);
 void MaximizeWindow(WindowHandle h);
-// Asks for a Paint event.
+// Asks for a Paint event (top-level and child windows).
 void InvalidateWindow(WindowHandle h);
 // Device pixels per window unit.
 double WindowScale(WindowHandle h);

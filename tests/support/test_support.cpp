@@ -120,7 +120,7 @@ Child Spawn(const std::vector<std::string>& argv, const std::map<std::string, st
   std::vector<std::string> args = argv;
   std::vector<char*> argp;
   for (auto& a : args)
-    argp.push_back(a.data());
+    argp.push_back(const_cast<char*>(a.c_str()));
   argp.push_back(nullptr);
 
   Child c;
@@ -198,15 +198,13 @@ Xvfb::Xvfb() {
   if (lockFd < 0) return;
   int fds[2];
   if (::pipe(fds) != 0) return;
-  std::vector<std::string> args{"/usr/bin/Xvfb",
-                                ":" + std::to_string(n),
-                                "-displayfd",
-                                "3",
-                                "-screen",
-                                "0",
-                                "1366x768x24",
-                                "-nolisten",
-                                "tcp"};
+  // -noreset: by default the server resets whenever its last client leaves,
+  // and a client that connects during the reset is refused.
+  std::vector<std::string> args{"/usr/bin/Xvfb", ":" + std::to_string(n),
+                                "-displayfd",    "3",
+                                "-screen",       "0",
+                                "1366x768x24",   "-nolisten",
+                                "tcp",           "-noreset"};
   std::vector<char*> argp;
   for (auto& a : args)
     argp.push_back(a.data());

@@ -1,4 +1,7 @@
 // The UI thread is the GLib main loop on the main thread.
+#include <cstdlib>
+#include <string>
+
 #include <glib-unix.h>
 
 #include <csignal>
@@ -61,7 +64,10 @@ Error InitUI(int& argc, char**& argv) {
   (void)argc;
   (void)argv;
   // The command line holds only paths: GTK is not given it to parse.
-  if (!gtk::ensureInit()) return MakeError("cannot open the display");
+  if (!gtk::ensureInit()) {
+    const char* display = std::getenv("DISPLAY");
+    return MakeError(std::string("cannot open the display \"") + (display ? display : "") + "\"");
+  }
   g_set_prgname("velton");
   g_set_application_name("VELTON Player");
   return NoError();

@@ -566,7 +566,11 @@ void MaximizeWindow(WindowHandle h) {
 }
 
 void InvalidateWindow(WindowHandle h) {
-  if (gtk::NativeWindow* nw = gtk::find(h)) gtk_widget_queue_draw(nw->Area);
+  if (gtk::NativeWindow* nw = gtk::find(h)) {
+    gtk_widget_queue_draw(nw->Area);
+  } else if (gtk::NativeChild* c = gtk::findChild(h)) {
+    gtk_widget_queue_draw(c->Widget);  // the overlays paint themselves too
+  }
 }
 
 double WindowScale(WindowHandle h) {
