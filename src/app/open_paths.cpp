@@ -189,6 +189,7 @@ void startTrack(Application& app, Window& w, const TrackRef& track, int index) {
   w.Scroll = std::clamp(w.Scroll, 0, std::max(0, n - v));
   if (index >= 0 && (index < w.Scroll || index >= w.Scroll + v)) w.Scroll = std::max(0, index - 2);
   RequestMeta(app, w);
+  StartWave(app, w);
   LayoutVideo(app, w);
   Refresh(app, w);
 }

@@ -20,6 +20,7 @@
 #include "platform/window.h"
 #include "render/geometry.h"
 #include "visualizer/visualizer_clock.h"
+#include "wave/wave_presentation.h"
 
 namespace velton {
 
@@ -64,6 +65,7 @@ struct Window {
   std::string WaveError;
   std::function<void()> WaveCancel;
   int WaveGen = 0;
+  wavePresentation WavePresentation;
 
   // art
   platform::BitmapRef Art;
@@ -126,6 +128,9 @@ void RequestClose(Application& app, Window& w);
 // Places the video host and the overlays (video windows only).
 void LayoutVideo(Application& app, Window& w);
 void FullscreenToggle(Application& app, Window& w);
+// (Re)starts the waveform job for the current track; with the waveform
+// setting off, or outside the music window, it only cancels.
+void StartWave(Application& app, Window& w);
 // Matches what the desktop draws around the window to the theme.
 void applyWindowTheme(Application& app, WindowHandle h);
 

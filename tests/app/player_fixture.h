@@ -9,23 +9,16 @@
 #include <vector>
 
 #include "app/startup.h"
+#include "engine/media_fixtures.h"
 #include "platform/headless/headless.h"
 #include "support/test_support.h"
 
 namespace velton {
 
-// One quiet engine for the whole test program: starting and releasing an
-// instance per test would cost time, and the plug-ins an instance unloads
-// leave allocations behind that the leak checker cannot attribute.
-inline Result<std::shared_ptr<VLC>> SharedTestEngine(const std::string& dir) {
-  static const Result<std::shared_ptr<VLC>> engine = NewVLC(dir, {"--aout=adummy", "--vout=dummy"});
-  return engine;
-}
-
 struct PlayerRun {
   PlayerRun() {
     headless::Reset();
-    options.OpenEngine = SharedTestEngine;
+    options.OpenEngine = [](const std::string& dir) { return testing::SharedTestEngine(dir); };
   }
   ~PlayerRun() {
     if (!finished) FinishPlayer(player);

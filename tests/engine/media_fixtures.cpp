@@ -218,4 +218,9 @@ const MediaFiles& SharedMediaFiles() {
   return files;
 }
 
+Result<std::shared_ptr<VLC>> SharedTestEngine(const std::string& dir) {
+  static const Result<std::shared_ptr<VLC>> engine = NewVLC(dir, {"--aout=adummy", "--vout=dummy"});
+  return engine;
+}
+
 }  // namespace velton::testing

@@ -3,8 +3,11 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
+
+#include "engine/vlc.h"
 
 namespace velton::testing {
 
@@ -77,6 +80,12 @@ MediaFiles MakeMediaFiles(const std::string& dir);
 // The set for this test program, made on first use in a temporary folder
 // that is removed at exit. Check error (or use REQUIRE_MEDIA) before use.
 const MediaFiles& SharedMediaFiles();
+
+// One quiet engine instance (no audio or video output) for the whole test
+// program: starting and releasing one per test would cost time, and the
+// plug-ins a released instance unloads leave allocations behind that the
+// leak checker cannot attribute.
+Result<std::shared_ptr<VLC>> SharedTestEngine(const std::string& dir = FindRuntime("", ""));
 
 }  // namespace velton::testing
 

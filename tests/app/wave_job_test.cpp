@@ -1,0 +1,118 @@
+// The music window's waveform job with the real readers and engine: the
+// cache on a second play, superseded jobs, the setting, and the window
+// kinds that never analyse.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "base/strings.h"
+#include "player_fixture.h"
+#include "wave/wave_cache.h"
+
+namespace velton {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+struct WaveJobTest : PlayerFixture {
+  void SetUp() override {
+    ASSERT_TRUE(start() && runUntil([&] { return app().Ready; }));
+  }
+
+  Window& music() { return *app().MusicWindow; }
+
+  // A short tone at a level of its own, so each file has its own waveform.
+  std::string tone(const std::string& name, double level) {
+    const std::string path = dir / name;
+    const std::string out = testing::Capture(Sprintf(
+        "ffmpeg -nostdin -loglevel error -y -f lavfi -i 'sine=frequency=440:duration=2' -af "
+        "volume=%.2f -ac 1 '%s' 2>&1",
+        level, path.c_str()));
+    EXPECT_EQ(out, "");
+    return path;
+  }
+
+  bool waveDone(Window& w) {
+    return runUntil([&] { return !w.WaveBusy && w.Wave.size() == kWaveBins; });
+  }
+
+  std::string cacheFile(const std::string& media) {
+    return WaveCachePath(WaveCacheFolder(dataDir()), WaveKey(media));
+  }
+};
+
+TEST_F(WaveJobTest, ASecondPlayIsACacheHitThatMakesTheEntryNewest) {
+  const std::string a = tone("a.wav", 0.5);
+  Window& w = music();
+  OpenPaths(app(), {a}, w.Hwnd, true);
+  ASSERT_TRUE(waveDone(w));
+  EXPECT_TRUE(w.WaveError.empty());
+  const std::string file = cacheFile(a);
+  ASSERT_TRUE(fs::exists(file));
+  const auto old = fs::file_time_type::clock::now() - 24h;
+  fs::last_write_time(file, old);
+  const std::vector<float> first = w.Wave;
+
+  PlayMusicSessionAt(app(), &w, 0);
+  EXPECT_TRUE(w.Wave.empty());  // dropped at the track start
+  ASSERT_TRUE(waveDone(w));
+  EXPECT_EQ(w.Wave, first);
+  EXPECT_GT(fs::last_write_time(file), old + 23h);
+}
+
+TEST_F(WaveJobTest, QuickTrackChangesShowOnlyTheLastTracksWaveform) {
+  std::vector<std::string> files;
+  for (int i = 0; i < 5; ++i)
+    files.push_back(tone(Sprintf("t%d.wav", i), 0.15 * (i + 1)));
+  Window& w = music();
+  PlayMusicSession(app(), &w, files);
+  for (int i = 1; i < 5; ++i)
+    PlayMusicSessionAt(app(), &w, i);
+  const int gen = w.WaveGen;
+  ASSERT_TRUE(waveDone(w));
+  headless::RunUntilIdle(200ms);  // late results of the earlier jobs, if any
+  EXPECT_EQ(w.WaveGen, gen);
+  WaveData last;
+  ASSERT_TRUE(ReadWaveCache(cacheFile(files[4]), last));
+  EXPECT_EQ(w.Wave, last.Peaks);
+  // Tone level 0.75: the peaks say so, not those of a quieter track.
+  EXPECT_NEAR(w.Wave[kWaveBins / 2], 0.75, 0.02);
+}
+
+TEST_F(WaveJobTest, WithTheSettingOffStartingOnlyCancels) {
+  const std::string a = tone("a.wav", 0.5);
+  app().Prefs.Waveform = false;
+  Window& w = music();
+  OpenPaths(app(), {a}, w.Hwnd, true);
+  ASSERT_TRUE(runUntil([&] { return w.Generation > 0; }));
+  EXPECT_FALSE(w.WaveBusy);
+  headless::RunUntilIdle(100ms);
+  EXPECT_TRUE(w.Wave.empty());
+  EXPECT_FALSE(fs::exists(cacheFile(a)));
+
+  app().Prefs.Waveform = true;
+  StartWave(app(), w);
+  EXPECT_TRUE(w.WaveBusy);
+  EXPECT_TRUE(waveDone(w));
+}
+
+TEST_F(WaveJobTest, VideoWindowsNeverAnalyseAndAMissingFileIsExplained) {
+  Window* v = NewWindow(app(), MediaKind::Video, 0);
+  v->Queue.Add({dir / "clip.mp4"});
+  v->Queue.Current = 0;
+  StartWave(app(), *v);
+  EXPECT_FALSE(v->WaveBusy);
+
+  Window& w = music();
+  w.Queue.Add({dir / "gone.wav"});
+  w.Queue.Current = 0;
+  StartWave(app(), w);
+  ASSERT_TRUE(runUntil([&] { return !w.WaveBusy; }));
+  EXPECT_EQ(w.WaveError, "ファイルが見つかりません");
+  EXPECT_NE(testing::ReadFile(dataDir() + "/velton.log").find("wave: ファイルが見つかりません"),
+            std::string::npos);
+}
+
+}  // namespace
+}  // namespace velton
