@@ -21,8 +21,10 @@ struct FastWaveResult {
   Error Err;             // with Handled: the reader took the file but could not finish
 };
 
-FastWaveResult FastWAVWave(const Context& ctx, const std::string& path, const WaveProgress& progress);
-FastWaveResult FastMP3Wave(const Context& ctx, const std::string& path, const WaveProgress& progress);
+FastWaveResult FastWAVWave(const Context& ctx, const std::string& path,
+                           const WaveProgress& progress);
+FastWaveResult FastMP3Wave(const Context& ctx, const std::string& path,
+                           const WaveProgress& progress);
 
 // One sample's magnitude on the 0..32768 scale. format 1 integer PCM, 3 float.
 int32_t wavMagnitude(const uint8_t* bytes, int format, int bits);
