@@ -76,8 +76,9 @@ TEST_F(WaveJobTest, QuickTrackChangesShowOnlyTheLastTracksWaveform) {
   WaveData last;
   ASSERT_TRUE(ReadWaveCache(cacheFile(files[4]), last));
   EXPECT_EQ(w.Wave, last.Peaks);
-  // Tone level 0.75: the peaks say so, not those of a quieter track.
-  EXPECT_NEAR(w.Wave[kWaveBins / 2], 0.75, 0.02);
+  // ffmpeg's sine is at 1/8 of full scale; the last track's level is 0.75
+  // of that, and the peaks say so, not those of a quieter track.
+  EXPECT_NEAR(w.Wave[kWaveBins / 2], 0.75 / 8, 0.005);
 }
 
 TEST_F(WaveJobTest, WithTheSettingOffStartingOnlyCancels) {

@@ -42,10 +42,15 @@ TEST_F(WaveExtractTest, DecodesFasterThanRealTimeWithProgressAndAFullResult) {
   ASSERT_EQ(r.value.Peaks.size(), static_cast<size_t>(kWaveBins));
   EXPECT_NEAR(static_cast<double>(r.value.DurationMS), 30000, 100);
   // A sine at the encoder's default level: every bin holds about the same peak.
-  for (float p : r.value.Peaks) {
-    ASSERT_GT(p, 0.05f);
-    ASSERT_LE(p, 1.0f);
+  // The engine's output ends a few tens of milliseconds before the length
+  // it announced (the resampler's tail), so the last bins may stay silent.
+  const int tail = static_cast<int>(100.0 / (30000.0 / kWaveBins));
+  std::vector<int> quiet;
+  for (int i = 0; i < kWaveBins - tail; ++i) {
+    if (!(r.value.Peaks[i] > 0.05f && r.value.Peaks[i] <= 1.0f)) quiet.push_back(i);
   }
+  EXPECT_TRUE(quiet.empty()) << quiet.size() << " bins off, first " << quiet.front() << " last "
+                             << quiet.back() << " value " << r.value.Peaks[quiet.front()];
   for (const auto& d : partial) {
     EXPECT_EQ(d.Peaks.size(), static_cast<size_t>(kWaveBins));
   }
