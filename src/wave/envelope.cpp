@@ -28,10 +28,25 @@ int64_t binStart(int64_t total, int64_t b) {
   return ceilDiv(Wide{b} * total, kWaveBins);
 }
 
+// The largest magnitude, found on integers in fixed-size blocks the
+// compiler turns into vector code, and converted to float once.
 float peakOf(std::span<const int16_t> samples, float peak) {
-  for (const int16_t s : samples)
-    peak = std::max(peak, sampleMagnitude(s));
-  return peak;
+  constexpr size_t kBlock = 64;
+  int32_t top = 0;
+  size_t i = 0;
+  for (; i + kBlock <= samples.size(); i += kBlock) {
+    int32_t m = 0;
+    for (size_t k = 0; k < kBlock; ++k) {
+      const int32_t v = samples[i + k];
+      m = std::max(m, v < 0 ? -v : v);
+    }
+    top = std::max(top, m);
+  }
+  for (; i < samples.size(); ++i) {
+    const int32_t v = samples[i];
+    top = std::max(top, v < 0 ? -v : v);
+  }
+  return std::max(peak, static_cast<float>(top) / 32768.0f);
 }
 
 int64_t durationMS(int64_t frames, int64_t rate) {
