@@ -180,6 +180,13 @@ class NativePlayerTest : public ::testing::Test {
     if (made.ok()) vlc = made.value;
   }
 
+  static void TearDownTestSuite() {
+    delete media;
+    media = nullptr;
+    delete cache;
+    cache = nullptr;
+  }
+
   void SetUp() override {
     ASSERT_EQ(media->error, "") << "the test media could not be made";
     ASSERT_NE(vlc, nullptr) << "no engine";
