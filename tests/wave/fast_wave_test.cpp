@@ -287,30 +287,6 @@ TEST(FastWAVWaveTest, ProgressGetsPartsThenTheFinalWaveform) {
   EXPECT_EQ(seen.back().DurationMS, 10000);
 }
 
-TEST(FastWAVWaveTest, CancellationIsHandledAsAnError) {
-  TempDir dir;
-  const std::string path = dir / "long.wav";
-  WriteFile(path, riff(fmt(1, 2, 44100, 16) + chunk("data", frames(le32(0x20002000), 441000))));
-  const Context before = NewContext();
-  before.Cancel();
-  const Context during = NewContext();
-  int reports = 0;
-  const WaveProgress cancelOnFirst = [&](const WaveData&) {
-    ++reports;
-    during.Cancel();
-  };
-  for (const auto& [ctx, progress] :
-       {std::pair{before, WaveProgress{}}, std::pair{during, cancelOnFirst}}) {
-    const FastWaveResult r = FastWAVWave(ctx, path, progress);
-    EXPECT_TRUE(r.Handled);
-    EXPECT_NE(r.Err.text.find("cancelled"), std::string::npos) << r.Err.text;
-    EXPECT_TRUE(r.Data.Peaks.empty());
-  }
-  EXPECT_EQ(reports, 1);
-  // Another kind of file is still refused first.
-  EXPECT_FALSE(FastWAVWave(before, dir / "a.wave", nullptr).Handled);
-}
-
 TEST(FastWAVWaveTest, MissingOrUnreadableFilesAreHandledErrors) {
   TempDir dir;
   std::filesystem::create_directory(dir / "folder.wav");
@@ -441,25 +417,37 @@ TEST(FastMP3WaveExtraTest, NoiseNamedMp3IsTakenAndRefused) {
   }
 }
 
-TEST(FastMP3WaveExtraTest, CancellationIsHandledAsAnError) {
+// Both readers: cancelled before they start, or while they read (the first
+// progress report cancels), they report the cancellation and no waveform.
+TEST(FastWaveTest, CancellationIsHandledAsAnError) {
   TempDir dir;
+  WriteFile(dir / "long.wav",
+            riff(fmt(1, 2, 44100, 16) + chunk("data", frames(le32(0x20002000), 441000))));
   ASSERT_EQ(testing::MakeTone(dir / "tone.mp3", tone(20, 44100, 2)), "");
-  const Context before = NewContext();
-  before.Cancel();
-  const Context during = NewContext();
-  int reports = 0;
-  const WaveProgress cancelOnFirst = [&](const WaveData&) {
-    ++reports;
-    during.Cancel();
-  };
-  for (const auto& [ctx, progress] :
-       {std::pair{before, WaveProgress{}}, std::pair{during, cancelOnFirst}}) {
-    const FastWaveResult r = FastMP3Wave(ctx, dir / "tone.mp3", progress);
-    EXPECT_TRUE(r.Handled);
-    EXPECT_NE(r.Err.text.find("cancelled"), std::string::npos) << r.Err.text;
-    EXPECT_TRUE(r.Data.Peaks.empty());
+  struct Case {
+    const char* file;
+    FastWaveResult (*reader)(const Context&, const std::string&, const WaveProgress&);
+  } cases[] = {{"long.wav", FastWAVWave}, {"tone.mp3", FastMP3Wave}};
+  for (const Case& c : cases) {
+    const Context before = NewContext();
+    before.Cancel();
+    const Context during = NewContext();
+    int reports = 0;
+    const WaveProgress cancelOnFirst = [&](const WaveData&) {
+      ++reports;
+      during.Cancel();
+    };
+    for (const auto& [ctx, progress] :
+         {std::pair{before, WaveProgress{}}, std::pair{during, cancelOnFirst}}) {
+      const FastWaveResult r = c.reader(ctx, dir / c.file, progress);
+      EXPECT_TRUE(r.Handled) << c.file;
+      EXPECT_NE(r.Err.text.find("cancelled"), std::string::npos) << r.Err.text;
+      EXPECT_TRUE(r.Data.Peaks.empty()) << c.file;
+    }
+    EXPECT_EQ(reports, 1) << c.file;
+    // Another kind of file is still refused first.
+    EXPECT_FALSE(c.reader(before, dir / "a.wave", nullptr).Handled) << c.file;
   }
-  EXPECT_EQ(reports, 1);
 }
 
 }  // namespace
