@@ -64,7 +64,8 @@ TEST_F(PlaybackE2ETest, AFolderDroppedOnTheMusicWindowFillsItsQueue) {
 
 TEST_F(PlaybackE2ETest, AVideoFromASecondStartOpensTheVideoWindowWithMovingPictures) {
   const std::string video = dir / "clip.mp4";
-  ASSERT_EQ(testing::MakeVideo(video, 8, {"eng"}), "");
+  // Long enough to still be playing when a loaded machine gets to the pictures.
+  ASSERT_EQ(testing::MakeVideo(video, 30, {"eng"}), "");
   testing::Child& first = launch();
   ASSERT_FALSE(waitWindow("VELTON Music").empty()) << log();
 
