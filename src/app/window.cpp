@@ -24,13 +24,7 @@ bool isVideo(const Window& w) {
   return w.Kind == MediaKind::Video;
 }
 
-void applySizeLimits(Window& w) {
-  int mw = 0, mh = 0;
-  MinTrackSize(w.Kind, w.Scale, platform::MonitorOf(w.Hwnd).Work, mw, mh);
-  platform::SetSizeLimits(w.Hwnd, mw, mh);
-}
-
-// The status line for a state; null leaves the status as it is.
+// The status line for a state; empty leaves the status as it is.
 std::string stateStatus(const Application& app, int state) {
   switch (state) {
     case 1:
@@ -102,6 +96,12 @@ platform::WindowSpec InitialWindowSpec(MediaKind kind, const platform::ScreenInf
   return spec;
 }
 
+void ApplySizeLimits(Window& w) {
+  int mw = 0, mh = 0;
+  MinTrackSize(w.Kind, w.Scale, platform::MonitorOf(w.Hwnd).Work, mw, mh);
+  platform::SetSizeLimits(w.Hwnd, mw, mh);
+}
+
 void MinTrackSize(MediaKind kind, double scale, Rect work, int& width, int& height) {
   const WindowKindInfo& info = KindInfo(kind);
   width = static_cast<int>(std::min<double>(info.MinWidth * scale, work.Right - work.Left));
@@ -136,7 +136,7 @@ Window* NewWindow(Application& app, MediaKind kind, WindowHandle owner) {
   w->Status = texts::kDropToPlay;
   Window* win = w.get();
   app.Windows[h] = std::move(w);
-  applySizeLimits(*win);
+  ApplySizeLimits(*win);
 
   switch (kind) {
     case MediaKind::Music:
@@ -244,13 +244,12 @@ void Snapshot(Application& app, Window& w, const struct Snapshot& s) {
   Refresh(app, w);
 }
 
-void Refresh(Application& app, Window& w) {
+void Refresh(Application& /*app*/, Window& w) {
   if (w.Closing || platform::IsMinimized(w.Hwnd)) return;
   // Repainting over a fullscreen picture without controls would only disturb it.
   if (!(isVideo(w) && w.Fullscreen && w.ControlsHidden)) platform::InvalidateWindow(w.Hwnd);
   if (w.TopOverlay != 0 && w.TopControlsVisible) platform::InvalidateWindow(w.TopOverlay);
   if (w.BottomOverlay != 0 && w.BottomControlsVisible) platform::InvalidateWindow(w.BottomOverlay);
-  (void)app;
 }
 
 void Activate(Window& w) {

@@ -105,6 +105,8 @@ platform::WindowSpec InitialWindowSpec(MediaKind kind, const platform::ScreenInf
 // The smallest size in device pixels: the kind's minimum at the scale, but
 // never more than the work area.
 void MinTrackSize(MediaKind kind, double scale, Rect work, int& width, int& height);
+// Gives the window its minimum size for its scale and its monitor.
+void ApplySizeLimits(Window& w);
 
 // The window of the kind, reused when one is open; a settings window that is
 // reused takes the new owner and comes to the front.

@@ -132,9 +132,7 @@ intptr_t windowProc(Application& app, Window& w, const Event& e) {
       return 0;
     case EventType::DpiChanged: {
       w.Scale = e.scale;
-      int mw = 0, mh = 0;
-      MinTrackSize(w.Kind, w.Scale, platform::MonitorOf(w.Hwnd).Work, mw, mh);
-      platform::SetSizeLimits(w.Hwnd, mw, mh);
+      ApplySizeLimits(w);
       LayoutVideo(app, w);
       Refresh(app, w);
       return 0;
