@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <vector>
 
+#include "platform/path_rules.h"
+
 namespace velton {
 
 std::string VSprintf(const char* fmt, va_list args) {
@@ -57,13 +59,13 @@ std::string TrimSpace(std::string_view s) {
 std::string JoinPath(std::string_view dir, std::string_view name) {
   if (dir.empty()) return std::string(name);
   std::string out(dir);
-  if (out.back() != '/' && out.back() != '\\') out += '/';
+  if (!platform::IsPathSeparator(out.back())) out += platform::kPathSeparator;
   out += name;
   return out;
 }
 
 std::string DirName(std::string_view path) {
-  const size_t slash = path.find_last_of("/\\");
+  const size_t slash = platform::LastPathSeparator(path);
   if (slash == std::string_view::npos) return {};
   if (slash == 0) return std::string(path.substr(0, 1));
   return std::string(path.substr(0, slash));

@@ -83,7 +83,7 @@ std::string joinPath(std::string_view dir, std::string_view name) {
   std::string out;
   out.reserve(dir.size() + 1 + name.size());
   out += dir;
-  if (out.empty() || (out.back() != '/' && out.back() != '\\')) out += platform::kPathSeparator;
+  if (out.empty() || !platform::IsPathSeparator(out.back())) out += platform::kPathSeparator;
   out += name;
   return out;
 }
@@ -197,7 +197,7 @@ size_t sharedFolderLength(const std::vector<std::string>& paths, const std::vect
       ++i;
     shared = i;
   }
-  const size_t sep = first.substr(0, shared).find_last_of("/\\");
+  const size_t sep = platform::LastPathSeparator(first.substr(0, shared));
   return sep == std::string_view::npos ? 0 : sep + 1;
 }
 

@@ -205,8 +205,13 @@ TEST(ExpandPathsTest, InputsThatCannotBeQueriedBecomeWarningsInOrder) {
                                  t / "ok.mp3", t / "no/such/folder", ""},
                                 true);
   EXPECT_EQ(r.Paths, (Paths{t / "ok.mp3"}));
+#ifdef _WIN32
+  const std::string windowsName = "gone.mp3";
+#else
+  const std::string windowsName = "C:\\gone.mp3";  // one Linux file name
+#endif
   EXPECT_EQ(r.Warnings,
-            (Paths{"gone.mp3: 読み取れません", "gone.mp3: 読み取れません",
+            (Paths{"gone.mp3: 読み取れません", windowsName + ": 読み取れません",
                    "inner.mp3: 読み取れません", "folder: 読み取れません", ": 読み取れません"}));
   EXPECT_EQ(r.Skipped, 0);
   EXPECT_FALSE(r.Limited);
@@ -245,14 +250,14 @@ TEST(ExpandPathsTest, NamesThatAreNotUtf8AreListedOrderedAndKeyed) {
 }
 
 // Linux allows a backslash inside a name; such a file must come out under the
-// path that names it.
+// path that names it, and sort by that whole name.
 TEST(ExpandPathsTest, BackslashInAFileNameIsKept) {
   Tree t;
   t.Touch("m/AC\\DC.mp3");
   t.Touch("m/AC/DC.mp3");
-  Paths got = expand({t / "m"}, true).Paths;
-  std::sort(got.begin(), got.end());
-  EXPECT_EQ(got, (Paths{t / "m/AC/DC.mp3", t / "m/AC\\DC.mp3"}));
+  t.Touch("m/Beatles.mp3");
+  EXPECT_EQ(expand({t / "m"}, true).Paths,
+            (Paths{t / "m/AC\\DC.mp3", t / "m/Beatles.mp3", t / "m/AC/DC.mp3"}));
 }
 
 TEST(ExpandPathsTest, TheCapKeepsTheFirstTenThousandMet) {
