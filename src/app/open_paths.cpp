@@ -44,7 +44,9 @@ void expanded(Application& app, const ExpandResult& result, WindowHandle originH
     const auto& files = kind == MediaKind::Music ? music : video;
     if (files.empty()) continue;
     Window* w = NewWindow(app, kind, 0);
-    if (kind == MediaKind::Video || !playNew) {
+    // Music plays at once, as a session, only when the request plays music;
+    // the music of a request that plays video waits in the playlist.
+    if (kind == MediaKind::Video || !playNew || kind != chosen) {
       const int first = w->Queue.Add(files);
       w->Status = Sprintf(texts::kFilesAdded, static_cast<int>(files.size()));
       if (kind == chosen) {
@@ -53,13 +55,10 @@ void expanded(Application& app, const ExpandResult& result, WindowHandle originH
       }
     } else {
       // Music the user opened to play now stays out of the playlist unless
-      // the setting adds each track as it plays. (With video chosen, the
-      // music of a mixed request is only announced, as before.)
+      // the setting adds each track as it plays.
       w->Status = texts::kMusicOpened;
-      if (kind == chosen) {
-        target = w;
-        session = &music;
-      }
+      target = w;
+      session = &music;
     }
     if (result.Limited) w->Status = texts::kLimitReached;
     if (!result.Warnings.empty()) w->Status += texts::kSomeUnreadable;

@@ -163,6 +163,29 @@ TEST_F(PlaybackTest, VideosDroppedOnTheIdleMusicWindowOpenTheVideoWindowAndClose
   EXPECT_EQ(headless::LiveWindows(), std::vector<WindowHandle>{v.Hwnd});
 }
 
+// A mixed request that plays its video still keeps its music: queued in the
+// music window, which says so, and not started there.
+TEST_F(PlaybackTest, MusicOfAMixedRequestThatPlaysVideoIsQueuedNotStarted) {
+  const auto& media = SharedMediaFiles();
+  REQUIRE_MEDIA(media);
+  ASSERT_TRUE(startReady());
+  const auto songs = copies("mixed", {"b song.wav", "c song.wav"});
+  // Away from the shared subtitles, as the engine would hold up the stop.
+  fs::copy_file(media.video, dir / "mixed/a clip.mp4");
+  // The video sorts first and so is the chosen kind.
+  OpenPaths(app(), {dir / "mixed"}, 0, true);
+  ASSERT_TRUE(runUntil([&] { return app().VideoWindow && app().VideoWindow->State == 3; }));
+  Window& m = music();
+  ASSERT_EQ(m.Queue.Tracks.size(), 2u);
+  EXPECT_EQ(m.Queue.Tracks[0]->Path, songs[0]);
+  EXPECT_EQ(m.Queue.Tracks[1]->Path, songs[1]);
+  EXPECT_EQ(m.Queue.Current, -1);
+  EXPECT_FALSE(m.MusicSession);
+  EXPECT_EQ(m.Generation, 0);
+  EXPECT_EQ(m.Status, "2 ファイルを追加しました · リストは終了時に消去");
+  EXPECT_EQ(app().VideoWindow->Status, kPlayingStatus);
+}
+
 TEST_F(PlaybackTest, AFolderWithNothingPlayableExplainsTheSubfolderSetting) {
   ASSERT_TRUE(startReady());
   fs::create_directories(dir / "docs/deeper");
