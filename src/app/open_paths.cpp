@@ -6,6 +6,7 @@
 #include "app/application.h"
 #include "app/texts.h"
 #include "base/diagnostics.h"
+#include "base/logger.h"
 #include "base/strings.h"
 #include "media/expand_paths.h"
 #include "media/path_key.h"
@@ -20,11 +21,35 @@ Window* openWindow(Application& app, WindowHandle h) {
   return w != nullptr && !w->Closing ? w : nullptr;
 }
 
+// What the user is told when an open found nothing to play: what happened,
+// and the sub-folder advice only where it can help.
+std::string nothingPlayableText(const ExpandResult& result) {
+  const EmptyReason why = WhyEmpty(result);
+  std::string text;
+  switch (why) {
+    case EmptyReason::InSubfolders:
+      text = texts::kNothingPlayable;
+      break;
+    case EmptyReason::NothingPlayable:
+      text = texts::kNoPlayableFiles;
+      break;
+    case EmptyReason::OnlyLinks:
+      text = texts::kOnlyLinks;
+      break;
+    case EmptyReason::Unreadable:
+      return texts::kCannotRead;
+    case EmptyReason::Missing:
+      return texts::kNotFound;
+  }
+  if (result.Missing > 0 || result.Unreadable > 0) text += texts::kSomeNotRead;
+  return text;
+}
+
 void expanded(Application& app, const ExpandResult& result, WindowHandle originHandle,
               bool playNew) {
   Window* origin = openWindow(app, originHandle);
   if (result.Paths.empty()) {
-    platform::ShowMessageBox(origin ? origin->Hwnd : 0, texts::kNothingPlayable,
+    platform::ShowMessageBox(origin ? origin->Hwnd : 0, nothingPlayableText(result),
                              platform::MessageIcon::Information);
     return;
   }
@@ -111,6 +136,10 @@ void OpenPaths(Application& app, std::vector<std::string> paths, WindowHandle or
   const bool recursive = app.Prefs.Recursive;
   app.Workers.Go([&app, paths = std::move(paths), origin, playNew, recursive] {
     ExpandResult result = ExpandPaths(app.Ctx, paths, recursive);
+    if (result.Limited) {
+      Logf("open: stopped at %zu files, the rest was left out (%zu paths given, the first \"%s\")",
+           kExpandLimit, paths.size(), paths.front().c_str());
+    }
     postUI([&app, result = std::move(result), origin, playNew] {
       expanded(app, result, origin, playNew);
     });
