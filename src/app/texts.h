@@ -2,12 +2,18 @@
 // messages a user can meet at start-up read consistently.
 #pragma once
 
+#include <string>
+#include <string_view>
+
 namespace velton::texts {
 
 inline constexpr const char* kNoExecutablePath = "VELTON.exe の保存場所を取得できません。";
+// %s: the executable's file name, then the name of its folder ("VELTON.exe"
+// and "VELTON-Player" as shipped for Windows); see NoDataFolder.
 inline constexpr const char* kNoDataFolder =
-    "VELTON.exe と同じフォルダ内に data フォルダを作成できません。\n\n"
-    "VELTON-Player を書き込み可能なフォルダへ移動してから、もう一度起動してください。";
+    "%s と同じフォルダ内に data フォルダを作成できません。\n\n"
+    "%s を書き込み可能なフォルダへ移動してから、もう一度起動してください。";
+std::string NoDataFolder(std::string_view exePath);
 inline constexpr const char* kAlreadyRunning =
     "VELTONはすでに起動中です。起動が完了してから、もう一度ファイルを開いてください。";
 inline constexpr const char* kNoWindowSystem = "ウインドウを初期化できません";
