@@ -6,6 +6,7 @@
 #include "app/application.h"
 #include "app/texts.h"
 #include "base/diagnostics.h"
+#include "base/logger.h"
 #include "base/strings.h"
 #include "media/expand_paths.h"
 #include "media/path_key.h"
@@ -20,11 +21,35 @@ Window* openWindow(Application& app, WindowHandle h) {
   return w != nullptr && !w->Closing ? w : nullptr;
 }
 
+// What the user is told when an open found nothing to play: what happened,
+// and the sub-folder advice only where it can help.
+std::string nothingPlayableText(const ExpandResult& result) {
+  const EmptyReason why = WhyEmpty(result);
+  std::string text;
+  switch (why) {
+    case EmptyReason::InSubfolders:
+      text = texts::kNothingPlayable;
+      break;
+    case EmptyReason::NothingPlayable:
+      text = texts::kNoPlayableFiles;
+      break;
+    case EmptyReason::OnlyLinks:
+      text = texts::kOnlyLinks;
+      break;
+    case EmptyReason::Unreadable:
+      return texts::kCannotRead;
+    case EmptyReason::Missing:
+      return texts::kNotFound;
+  }
+  if (result.Missing > 0 || result.Unreadable > 0) text += texts::kSomeNotRead;
+  return text;
+}
+
 void expanded(Application& app, const ExpandResult& result, WindowHandle originHandle,
               bool playNew) {
   Window* origin = openWindow(app, originHandle);
   if (result.Paths.empty()) {
-    platform::ShowMessageBox(origin ? origin->Hwnd : 0, texts::kNothingPlayable,
+    platform::ShowMessageBox(origin ? origin->Hwnd : 0, nothingPlayableText(result),
                              platform::MessageIcon::Information);
     return;
   }
@@ -44,7 +69,9 @@ void expanded(Application& app, const ExpandResult& result, WindowHandle originH
     const auto& files = kind == MediaKind::Music ? music : video;
     if (files.empty()) continue;
     Window* w = NewWindow(app, kind, 0);
-    if (kind == MediaKind::Video || !playNew) {
+    // Music plays at once, as a session, only when the request plays music;
+    // the music of a request that plays video waits in the playlist.
+    if (kind == MediaKind::Video || !playNew || kind != chosen) {
       const int first = w->Queue.Add(files);
       w->Status = Sprintf(texts::kFilesAdded, static_cast<int>(files.size()));
       if (kind == chosen) {
@@ -53,13 +80,10 @@ void expanded(Application& app, const ExpandResult& result, WindowHandle originH
       }
     } else {
       // Music the user opened to play now stays out of the playlist unless
-      // the setting adds each track as it plays. (With video chosen, the
-      // music of a mixed request is only announced, as before.)
+      // the setting adds each track as it plays.
       w->Status = texts::kMusicOpened;
-      if (kind == chosen) {
-        target = w;
-        session = &music;
-      }
+      target = w;
+      session = &music;
     }
     if (result.Limited) w->Status = texts::kLimitReached;
     if (!result.Warnings.empty()) w->Status += texts::kSomeUnreadable;
@@ -112,6 +136,10 @@ void OpenPaths(Application& app, std::vector<std::string> paths, WindowHandle or
   const bool recursive = app.Prefs.Recursive;
   app.Workers.Go([&app, paths = std::move(paths), origin, playNew, recursive] {
     ExpandResult result = ExpandPaths(app.Ctx, paths, recursive);
+    if (result.Limited) {
+      Logf("open: stopped at %zu files, the rest was left out (%zu paths given, the first \"%s\")",
+           kExpandLimit, paths.size(), paths.front().c_str());
+    }
     postUI([&app, result = std::move(result), origin, playNew] {
       expanded(app, result, origin, playNew);
     });

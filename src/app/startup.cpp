@@ -47,7 +47,7 @@ bool startGuarded(PlayerProcess& p, const std::vector<std::string>& args,
   const std::string exeDir = DirName(exePath);
   const std::string dataDir = JoinPath(exeDir, "data");
   if (platform::MakeDirs(dataDir)) {
-    errorBox(texts::kNoDataFolder);
+    errorBox(texts::NoDataFolder(exePath).c_str());
     return false;
   }
 

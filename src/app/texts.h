@@ -2,12 +2,18 @@
 // messages a user can meet at start-up read consistently.
 #pragma once
 
+#include <string>
+#include <string_view>
+
 namespace velton::texts {
 
 inline constexpr const char* kNoExecutablePath = "VELTON.exe の保存場所を取得できません。";
+// %s: the executable's file name, then the name of its folder ("VELTON.exe"
+// and "VELTON-Player" as shipped for Windows); see NoDataFolder.
 inline constexpr const char* kNoDataFolder =
-    "VELTON.exe と同じフォルダ内に data フォルダを作成できません。\n\n"
-    "VELTON-Player を書き込み可能なフォルダへ移動してから、もう一度起動してください。";
+    "%s と同じフォルダ内に data フォルダを作成できません。\n\n"
+    "%s を書き込み可能なフォルダへ移動してから、もう一度起動してください。";
+std::string NoDataFolder(std::string_view exePath);
 inline constexpr const char* kAlreadyRunning =
     "VELTONはすでに起動中です。起動が完了してから、もう一度ファイルを開いてください。";
 inline constexpr const char* kNoWindowSystem = "ウインドウを初期化できません";
@@ -40,10 +46,23 @@ inline constexpr const char* kMusicOpened =
     "音楽を開きました · プレイリストへの自動追加は設定から変更できます";
 inline constexpr const char* kLimitReached = "最大10,000件まで読み込みました";
 inline constexpr const char* kSomeUnreadable = " · 一部の項目は読み取れませんでした";
+// An open that found nothing to play says what it met. The sub-folder advice
+// only when sub-folders were left unread.
 inline constexpr const char* kNothingPlayable =
     "再生できる拡張子のファイルが見つかりませんでした。\nフォルダ内のさらに下の階層も読み込む場合は"
     "、"
     "設定で「サブフォルダも読み込む」をオンにしてください。";
+inline constexpr const char* kNoPlayableFiles =
+    "再生できる拡張子のファイルが見つかりませんでした。";
+inline constexpr const char* kOnlyLinks =
+    "リンクしか見つかりませんでした。\n"
+    "リンクは読み込まないため、リンク先のファイルやフォルダを直接開いてください。";
+inline constexpr const char* kNotFound =
+    "ファイル・フォルダが見つかりませんでした。\n移動または削除されていないか確認してください。";
+inline constexpr const char* kCannotRead =
+    "ファイル・フォルダを読み取れませんでした。\nアクセス権を確認してください。";
+// Appended when some of what was given could not be read beside the reason.
+inline constexpr const char* kSomeNotRead = "\n\n一部の項目は読み取れませんでした。";
 
 // Playback.
 inline constexpr const char* kLoading = "読み込み中…";

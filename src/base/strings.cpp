@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <vector>
 
+#include "platform/path_rules.h"
+
 namespace velton {
 
 std::string VSprintf(const char* fmt, va_list args) {
@@ -43,27 +45,59 @@ std::string ToUpperASCII(std::string_view s) {
   return out;
 }
 
+namespace {
+
+// Unicode's white space beyond ASCII, as UTF-8. None of these starts with a
+// continuation byte, so a match at either end of a text is a whole character
+// and never the tail of another one.
+constexpr std::string_view kWideSpaces[] = {"\u0085", "\u00A0", "\u1680", "\u2000", "\u2001",
+                                            "\u2002", "\u2003", "\u2004", "\u2005", "\u2006",
+                                            "\u2007", "\u2008", "\u2009", "\u200A", "\u2028",
+                                            "\u2029", "\u202F", "\u205F", "\u3000"};
+
+// Spelled out rather than asked of the C locale, which GTK changes at start.
+bool asciiSpace(char c) {
+  return c == ' ' || (c >= '\t' && c <= '\r');
+}
+
+size_t spaceAtFront(std::string_view s) {
+  if (s.empty()) return 0;
+  if (asciiSpace(s.front())) return 1;
+  for (const std::string_view w : kWideSpaces) {
+    if (s.starts_with(w)) return w.size();
+  }
+  return 0;
+}
+
+size_t spaceAtBack(std::string_view s) {
+  if (s.empty()) return 0;
+  if (asciiSpace(s.back())) return 1;
+  for (const std::string_view w : kWideSpaces) {
+    if (s.ends_with(w)) return w.size();
+  }
+  return 0;
+}
+
+}  // namespace
+
 std::string TrimSpace(std::string_view s) {
-  const auto space = [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; };
-  size_t b = 0;
-  size_t e = s.size();
-  while (b < e && space(s[b]))
-    ++b;
-  while (e > b && space(s[e - 1]))
-    --e;
-  return std::string(s.substr(b, e - b));
+  while (const size_t n = spaceAtFront(s))
+    s.remove_prefix(n);
+  while (const size_t n = spaceAtBack(s))
+    s.remove_suffix(n);
+  return std::string(s);
 }
 
 std::string JoinPath(std::string_view dir, std::string_view name) {
   if (dir.empty()) return std::string(name);
   std::string out(dir);
-  if (out.back() != '/' && out.back() != '\\') out += '/';
+  if (!platform::IsPathSeparator(out.back())) out += platform::kPathSeparator;
   out += name;
   return out;
 }
 
 std::string DirName(std::string_view path) {
-  const size_t slash = path.find_last_of("/\\");
+  const size_t slash = platform::LastPathSeparator(path);
   if (slash == std::string_view::npos) return {};
   if (slash == 0) return std::string(path.substr(0, 1));
   return std::string(path.substr(0, slash));

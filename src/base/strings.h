@@ -13,9 +13,13 @@ std::string VSprintf(const char* fmt, va_list args);
 // ASCII-only case-insensitive comparison, for keys that are ASCII by design.
 bool EqualFoldASCII(std::string_view a, std::string_view b);
 std::string ToUpperASCII(std::string_view s);
+// Without the white space at either end: every Unicode white-space character
+// (ideographic and no-break spaces too), so that text made only of spaces in
+// any script counts as blank. Bytes that are not UTF-8 are kept as text.
 std::string TrimSpace(std::string_view s);
 
-// Joins two path parts with one separator.
+// Joins two path parts with one separator. Both path helpers split where the
+// platform's path rules say, so "\" is part of a name on Linux.
 std::string JoinPath(std::string_view dir, std::string_view name);
 // The folder part of a path ("" when there is none).
 std::string DirName(std::string_view path);

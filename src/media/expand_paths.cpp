@@ -83,7 +83,7 @@ std::string joinPath(std::string_view dir, std::string_view name) {
   std::string out;
   out.reserve(dir.size() + 1 + name.size());
   out += dir;
-  if (out.empty() || (out.back() != '/' && out.back() != '\\')) out += platform::kPathSeparator;
+  if (out.empty() || !platform::IsPathSeparator(out.back())) out += platform::kPathSeparator;
   out += name;
   return out;
 }
@@ -118,6 +118,18 @@ struct Collector {
   void Warn(std::string text) { result.Warnings.push_back(std::move(text)); }
 };
 
+// An input whose name could not be looked up: gone, looping, or out of reach.
+void inputFailed(Collector& c, std::string_view path, const std::error_code& ec) {
+  c.Warn(std::string(FileNamePart(path)) + std::string(kUnreadableInput));
+  if (!ec || ec == std::errc::no_such_file_or_directory || ec == std::errc::not_a_directory) {
+    ++c.result.Missing;
+  } else if (ec == std::errc::too_many_symbolic_link_levels) {
+    ++c.result.Links;
+  } else {
+    ++c.result.Unreadable;
+  }
+}
+
 // Files are named from the folder made absolute once, which names the same
 // files as the folder as given but spares a look-up of the current folder for
 // each of them.
@@ -125,13 +137,19 @@ void listFlat(const Context& ctx, const std::string& folder, Collector& c) {
   std::vector<FolderEntry> entries;
   if (!listFolder(folder, entries)) {
     c.Warn(std::string(kUnreadableFolder));
+    ++c.result.Unreadable;
     return;
   }
   const std::string base = AbsolutePath(folder);
   for (const FolderEntry& e : entries) {
     if (ctx.Cancelled()) return;
-    if (e.Type != EntryType::Other) continue;
-    c.Add(joinPath(base, e.Name));
+    if (e.Type == EntryType::Link) {
+      ++c.result.Links;
+    } else if (e.Type == EntryType::Folder) {
+      ++c.result.Subfolders;
+    } else {
+      c.Add(joinPath(base, e.Name));
+    }
   }
 }
 
@@ -149,6 +167,7 @@ void walkTree(const Context& ctx, const std::string& root, Collector& c) {
     Frame f{std::move(listed), std::move(base), {}, 0};
     if (!listFolder(f.Listed, f.Entries)) {
       c.Warn(std::string(kUnreadableSubfolder));
+      ++c.result.Unreadable;
       return;
     }
     stack.push_back(std::move(f));
@@ -164,7 +183,10 @@ void walkTree(const Context& ctx, const std::string& root, Collector& c) {
     }
     const FolderEntry& e = top.Entries[top.Next++];
     if (ctx.Cancelled()) return;
-    if (e.Type == EntryType::Link) continue;
+    if (e.Type == EntryType::Link) {
+      ++c.result.Links;
+      continue;
+    }
     if (e.Type == EntryType::Folder) {
       // enter() may grow the stack and move top; build both names first.
       std::string listed = joinPath(top.Listed, e.Name);
@@ -197,7 +219,7 @@ size_t sharedFolderLength(const std::vector<std::string>& paths, const std::vect
       ++i;
     shared = i;
   }
-  const size_t sep = first.substr(0, shared).find_last_of("/\\");
+  const size_t sep = platform::LastPathSeparator(first.substr(0, shared));
   return sep == std::string_view::npos ? 0 : sep + 1;
 }
 
@@ -256,7 +278,7 @@ ExpandResult ExpandPaths(const Context& ctx, const std::vector<std::string>& pat
     std::error_code ec;
     const fs::file_status st = fs::status(toFsPath(path), ec);
     if (ec || !fs::exists(st)) {
-      c.Warn(std::string(FileNamePart(path)) + std::string(kUnreadableInput));
+      inputFailed(c, path, ec);
       continue;
     }
     if (!fs::is_directory(st)) {
@@ -269,6 +291,15 @@ ExpandResult ExpandPaths(const Context& ctx, const std::vector<std::string>& pat
   }
   sortNatural(c.result.Paths);
   return std::move(c.result);
+}
+
+EmptyReason WhyEmpty(const ExpandResult& r) {
+  if (r.Subfolders > 0) return EmptyReason::InSubfolders;
+  if (r.Skipped > 0) return EmptyReason::NothingPlayable;
+  if (r.Links > 0) return EmptyReason::OnlyLinks;
+  if (r.Unreadable > 0) return EmptyReason::Unreadable;
+  if (r.Missing > 0) return EmptyReason::Missing;
+  return EmptyReason::NothingPlayable;  // empty folders
 }
 
 }  // namespace velton

@@ -24,7 +24,25 @@ struct ExpandResult {
   std::vector<std::string> Warnings;
   // A file was left out because Paths was full.
   bool Limited = false;
+  // What was met besides playable files, so that an empty result can say
+  // what happened instead of guessing.
+  int Missing = 0;     // inputs that do not exist (a dangling link among them)
+  int Unreadable = 0;  // inputs and folders that exist but could not be read
+  int Links = 0;       // links inside folders (never followed) and inputs that loop
+  int Subfolders = 0;  // folders left unread because sub-folders were not to be read
 };
+
+// Why an expansion found nothing to play, judged by what it met, the most
+// telling first.
+enum class EmptyReason {
+  InSubfolders,     // folders below were left unread; they may hold what was meant
+  NothingPlayable,  // files were there (or nothing at all), none of them playable
+  OnlyLinks,        // nothing but links, which are not followed
+  Unreadable,       // what was given could not be read
+  Missing,          // what was given does not exist
+};
+
+EmptyReason WhyEmpty(const ExpandResult& result);
 
 // Never fails as a whole: problems become warnings. After cancellation the
 // paths collected so far come back, sorted.

@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "platform/path_rules.h"
 #include "platform/text_case.h"
 
 namespace velton {
@@ -29,7 +30,7 @@ bool contains(const auto& set, std::string_view ext) {
 std::string_view PathExtension(std::string_view path) {
   for (size_t i = path.size(); i > 0; --i) {
     const char c = path[i - 1];
-    if (c == '/' || c == '\\') return {};
+    if (platform::IsPathSeparator(c)) return {};
     if (c == '.') return path.substr(i - 1);
   }
   return {};

@@ -12,8 +12,8 @@ struct KindLookup {
   bool Known = false;
 };
 
-// The extension: from the last "." after the last "/" or "\", dot included;
-// empty when there is none.
+// The extension: from the last "." after the last separator of the platform,
+// dot included; empty when there is none.
 std::string_view PathExtension(std::string_view path);
 
 KindLookup KindForPath(std::string_view path);

@@ -7,18 +7,8 @@
 
 namespace velton {
 
-namespace {
-
-// "/" separates everywhere; "\\" only where the platform says so, since on
-// Linux it is an ordinary character of a file name.
-bool isSeparator(char c) {
-  return c == '/' || c == platform::kPathSeparator;
-}
-
-}  // namespace
-
 std::string_view FileNamePart(std::string_view path) {
-  const size_t slash = path.find_last_of("/\\");
+  const size_t slash = platform::LastPathSeparator(path);
   return slash == std::string_view::npos ? path : path.substr(slash + 1);
 }
 
@@ -34,15 +24,15 @@ std::string CleanPath(std::string_view path) {
     pos = 2;
   }
 #endif
-  const bool rooted = pos < path.size() && isSeparator(path[pos]);
+  const bool rooted = pos < path.size() && platform::IsPathSeparator(path[pos]);
   if (rooted) root += sep;
 
   std::vector<std::string_view> parts;
   while (pos < path.size()) {
-    while (pos < path.size() && isSeparator(path[pos]))
+    while (pos < path.size() && platform::IsPathSeparator(path[pos]))
       ++pos;
     size_t end = pos;
-    while (end < path.size() && !isSeparator(path[end]))
+    while (end < path.size() && !platform::IsPathSeparator(path[end]))
       ++end;
     const std::string_view part = path.substr(pos, end - pos);
     pos = end;

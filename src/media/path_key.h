@@ -18,7 +18,7 @@ std::string AbsolutePath(std::string_view path);
 // The identity key: only compared and used as a map key, never opened.
 std::string pathKey(std::string_view path);
 
-// The last element of a path (after the last "/" or "\").
+// The last element of a path: after the last separator of the platform.
 std::string_view FileNamePart(std::string_view path);
 
 }  // namespace velton

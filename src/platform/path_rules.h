@@ -1,5 +1,6 @@
-// How the platform names files: whether names differ by letter case, and how
-// a relative path becomes a full one.
+// How the platform names files: which characters separate the elements of a
+// path, whether names differ by letter case, and how a relative path becomes
+// a full one.
 #pragma once
 
 #include <string>
@@ -9,14 +10,30 @@
 
 namespace velton::platform {
 
-// Windows file names ignore letter case; Linux file names do not.
+// Windows takes "\" and "/" alike and ignores letter case. On Linux "/" alone
+// separates: "\" is an ordinary character of a file name ("AC\DC.mp3" is one
+// name), and names differ by letter case.
 #ifdef _WIN32
 inline constexpr bool kFileNamesIgnoreCase = true;
-inline constexpr char kPathSeparator = '\\';
+inline constexpr std::string_view kPathSeparators = "\\/";
 #else
 inline constexpr bool kFileNamesIgnoreCase = false;
-inline constexpr char kPathSeparator = '/';
+inline constexpr std::string_view kPathSeparators = "/";
 #endif
+
+// The separator this platform writes when it joins a path.
+inline constexpr char kPathSeparator = kPathSeparators.front();
+
+// Every helper that splits or joins paths asks here, so that a name is cut in
+// the same places by all of them.
+constexpr bool IsPathSeparator(char c) {
+  return kPathSeparators.find(c) != std::string_view::npos;
+}
+
+// The position of the last separator in the path, npos when there is none.
+constexpr size_t LastPathSeparator(std::string_view path) {
+  return path.find_last_of(kPathSeparators);
+}
 
 // The path made absolute against the current folder, without cleaning.
 Result<std::string> FullPath(std::string_view path);

@@ -163,18 +163,80 @@ TEST_F(PlaybackTest, VideosDroppedOnTheIdleMusicWindowOpenTheVideoWindowAndClose
   EXPECT_EQ(headless::LiveWindows(), std::vector<WindowHandle>{v.Hwnd});
 }
 
-TEST_F(PlaybackTest, AFolderWithNothingPlayableExplainsTheSubfolderSetting) {
+// A mixed request that plays its video still keeps its music: queued in the
+// music window, which says so, and not started there.
+TEST_F(PlaybackTest, MusicOfAMixedRequestThatPlaysVideoIsQueuedNotStarted) {
+  const auto& media = SharedMediaFiles();
+  REQUIRE_MEDIA(media);
+  ASSERT_TRUE(startReady());
+  const auto songs = copies("mixed", {"b song.wav", "c song.wav"});
+  // Away from the shared subtitles, as the engine would hold up the stop.
+  fs::copy_file(media.video, dir / "mixed/a clip.mp4");
+  // The video sorts first and so is the chosen kind.
+  OpenPaths(app(), {dir / "mixed"}, 0, true);
+  ASSERT_TRUE(runUntil([&] { return app().VideoWindow && app().VideoWindow->State == 3; }));
+  Window& m = music();
+  ASSERT_EQ(m.Queue.Tracks.size(), 2u);
+  EXPECT_EQ(m.Queue.Tracks[0]->Path, songs[0]);
+  EXPECT_EQ(m.Queue.Tracks[1]->Path, songs[1]);
+  EXPECT_EQ(m.Queue.Current, -1);
+  EXPECT_FALSE(m.MusicSession);
+  EXPECT_EQ(m.Generation, 0);
+  EXPECT_EQ(m.Status, "2 ファイルを追加しました · リストは終了時に消去");
+  EXPECT_EQ(app().VideoWindow->Status, kPlayingStatus);
+}
+
+// An empty result says what happened; the sub-folder advice only when there
+// were sub-folders left unread.
+TEST_F(PlaybackTest, AnOpenThatFindsNothingPlayableSaysWhatHappened) {
   ASSERT_TRUE(startReady());
   fs::create_directories(dir / "docs/deeper");
   WriteFile(dir / "docs/readme.txt", "x");
   WriteFile(dir / "docs/deeper/song.mp3", "x");
-  OpenPaths(app(), {dir / "docs"}, music().Hwnd, false);
-  ASSERT_TRUE(runUntil([] { return !headless::Messages().empty(); }));
-  const auto m = headless::Messages().back();
-  EXPECT_EQ(m.Text, texts::kNothingPlayable);
-  EXPECT_EQ(m.Icon, platform::MessageIcon::Information);
-  EXPECT_EQ(m.Owner, music().Hwnd);
+  fs::create_directories(dir / "text/deeper");
+  WriteFile(dir / "text/a.txt", "x");
+  WriteFile(dir / "text/deeper/b.txt", "x");
+  fs::create_directories(dir / "links");
+  fs::create_symlink(dir / "docs/deeper/song.mp3", dir / "links/song.mp3");
+  fs::create_symlink(".", dir / "links/loop");
+  struct Case {
+    std::string path;
+    bool sub;
+    std::string text;
+  } cases[] = {
+      {dir / "docs", false, texts::kNothingPlayable}, {dir / "text", true, texts::kNoPlayableFiles},
+      {dir / "links", true, texts::kOnlyLinks},       {dir / "links", false, texts::kOnlyLinks},
+      {dir / "gone", true, texts::kNotFound},
+  };
+  size_t shown = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    app().Prefs.Recursive = c.sub;
+    OpenPaths(app(), {c.path}, music().Hwnd, false);
+    ASSERT_TRUE(runUntil([&] { return headless::Messages().size() > shown; }));
+    shown = headless::Messages().size();
+    const auto m = headless::Messages().back();
+    EXPECT_EQ(m.Text, c.text);
+    EXPECT_EQ(m.Icon, platform::MessageIcon::Information);
+    EXPECT_EQ(m.Owner, music().Hwnd);
+  }
+  // What could not be read is mentioned beside the main reason.
+  OpenPaths(app(), {dir / "gone", dir / "text"}, music().Hwnd, false);
+  ASSERT_TRUE(runUntil([&] { return headless::Messages().size() > shown; }));
+  EXPECT_EQ(headless::Messages().back().Text,
+            std::string(texts::kNoPlayableFiles) + texts::kSomeNotRead);
   EXPECT_TRUE(music().Queue.Tracks.empty());
+}
+
+TEST_F(PlaybackTest, AnOpenCutAtTheLimitIsLogged) {
+  ASSERT_TRUE(startReady());
+  fs::create_directories(dir / "big");
+  for (int i = 0; i <= 10000; ++i)
+    WriteFile(dir / Sprintf("big/f%05d.mp3", i), "");
+  Window& w = music();
+  OpenPaths(app(), {dir / "big"}, w.Hwnd, false);
+  ASSERT_TRUE(runUntil([&] { return w.Queue.Tracks.size() == 10000; }));
+  EXPECT_NE(log().find("open: stopped at 10000 files"), std::string::npos) << log();
 }
 
 TEST_F(PlaybackTest, AFileThatFailsShowsTheEngineTextAndTheNextTrackStillPlays) {

@@ -94,7 +94,12 @@ TEST_F(StartupTest, DataFolderThatCannotBeMadeIsReportedAndEndsQuietly) {
   EXPECT_TRUE(headless::LiveWindows().empty());
   const auto messages = headless::Messages();
   ASSERT_EQ(messages.size(), 1u);
-  EXPECT_EQ(messages[0].Text, texts::kNoDataFolder);
+  // The executable and its folder as they are named here, not as shipped for
+  // Windows.
+  EXPECT_EQ(messages[0].Text,
+            "VELTON と同じフォルダ内に data フォルダを作成できません。\n\n" +
+                std::filesystem::path(dir.path).filename().string() +
+                " を書き込み可能なフォルダへ移動してから、もう一度起動してください。");
   EXPECT_EQ(messages[0].Icon, platform::MessageIcon::Error);
   EXPECT_EQ(finish(), 0);
 }

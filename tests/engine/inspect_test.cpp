@@ -117,6 +117,9 @@ TEST_F(InspectTest, BlankTitleKeepsTheFileName) {
   const Case cases[] = {
       {"blank.mp3", {"   ", "", ""}, "blank", ""},
       {"tabs.flac", {"\t \t", "Someone", ""}, "tabs", "Someone"},
+      // Blank in any script: ideographic, no-break and other Unicode spaces.
+      {"ideographic.mp3", {"\u3000\u3000", "", ""}, "ideographic", ""},
+      {"no-break.flac", {"\u00A0\u2003\u202F", "", ""}, "no-break", ""},
       // A title that is not blank is stored exactly as the tag has it.
       {"spaced.ogg", {"  Spaced Out  ", "  Padded  ", ""}, "  Spaced Out  ", "  Padded  "},
   };

@@ -165,6 +165,61 @@ TEST(ExpandPathsTest, LinksGivenAsInputAreFollowedAndKeepTheirOwnPath) {
   EXPECT_EQ(dangling.Warnings, (Paths{"dangling.mp3: 読み取れません"}));
 }
 
+// An expansion that finds nothing to play keeps what it met instead, so that
+// the user can be told what happened rather than handed advice that may not fit.
+TEST(ExpandPathsTest, AnEmptyResultSaysWhatWasMet) {
+  Tree t;
+  t.Touch("docs/readme.txt");
+  t.Touch("docs/deeper/song.mp3");
+  t.Touch("text/a.txt");
+  t.Touch("text/deeper/b.txt");
+  t.Touch("real/song.mp3");
+  t.Folder("links");
+  t.Link(t / "real/song.mp3", "links/song.mp3");
+  t.Link(t / "real", "links/folder");
+  t.Link(".", "links/loop");  // the folder itself
+  t.Link(t / "loop-b", "loop-a");
+  t.Link(t / "loop-a", "loop-b");
+  t.Link(t / "gone.mp3", "dangling.mp3");
+  t.Folder("empty");
+
+  struct Case {
+    Paths in;
+    bool sub;
+    EmptyReason why;
+    int missing, unreadable, links, subfolders, skipped;
+  };
+  const Case cases[] = {
+      {{t / "docs"}, false, EmptyReason::InSubfolders, 0, 0, 0, 1, 1},
+      {{t / "text"}, true, EmptyReason::NothingPlayable, 0, 0, 0, 0, 2},
+      {{t / "links"}, true, EmptyReason::OnlyLinks, 0, 0, 3, 0, 0},
+      {{t / "links"}, false, EmptyReason::OnlyLinks, 0, 0, 3, 0, 0},
+      {{t / "loop-a"}, true, EmptyReason::OnlyLinks, 0, 0, 1, 0, 0},
+      {{t / "gone.mp3", t / "no/such", t / "dangling.mp3"},
+       true,
+       EmptyReason::Missing,
+       3,
+       0,
+       0,
+       0,
+       0},
+      {{t / "empty"}, true, EmptyReason::NothingPlayable, 0, 0, 0, 0, 0},
+      {{t / "empty"}, false, EmptyReason::NothingPlayable, 0, 0, 0, 0, 0},
+      // Files that are there but not playable say more than a missing input.
+      {{t / "gone.mp3", t / "text"}, true, EmptyReason::NothingPlayable, 1, 0, 0, 0, 2},
+      // Sub-folders that were not read may hold what was looked for.
+      {{t / "links", t / "docs"}, false, EmptyReason::InSubfolders, 0, 0, 3, 1, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.in.front() + (c.sub ? " with sub-folders" : " alone"));
+    const ExpandResult r = expand(c.in, c.sub);
+    EXPECT_TRUE(r.Paths.empty());
+    EXPECT_EQ(WhyEmpty(r), c.why);
+    EXPECT_EQ((std::vector<int>{r.Missing, r.Unreadable, r.Links, r.Subfolders, r.Skipped}),
+              (std::vector<int>{c.missing, c.unreadable, c.links, c.subfolders, c.skipped}));
+  }
+}
+
 TEST(ExpandPathsTest, OneEntryPerFileHoweverItsPathIsWritten) {
   Tree t;
   t.Touch("a.mp3");
@@ -205,8 +260,13 @@ TEST(ExpandPathsTest, InputsThatCannotBeQueriedBecomeWarningsInOrder) {
                                  t / "ok.mp3", t / "no/such/folder", ""},
                                 true);
   EXPECT_EQ(r.Paths, (Paths{t / "ok.mp3"}));
+#ifdef _WIN32
+  const std::string windowsName = "gone.mp3";
+#else
+  const std::string windowsName = "C:\\gone.mp3";  // one Linux file name
+#endif
   EXPECT_EQ(r.Warnings,
-            (Paths{"gone.mp3: 読み取れません", "gone.mp3: 読み取れません",
+            (Paths{"gone.mp3: 読み取れません", windowsName + ": 読み取れません",
                    "inner.mp3: 読み取れません", "folder: 読み取れません", ": 読み取れません"}));
   EXPECT_EQ(r.Skipped, 0);
   EXPECT_FALSE(r.Limited);
@@ -245,14 +305,14 @@ TEST(ExpandPathsTest, NamesThatAreNotUtf8AreListedOrderedAndKeyed) {
 }
 
 // Linux allows a backslash inside a name; such a file must come out under the
-// path that names it.
+// path that names it, and sort by that whole name.
 TEST(ExpandPathsTest, BackslashInAFileNameIsKept) {
   Tree t;
   t.Touch("m/AC\\DC.mp3");
   t.Touch("m/AC/DC.mp3");
-  Paths got = expand({t / "m"}, true).Paths;
-  std::sort(got.begin(), got.end());
-  EXPECT_EQ(got, (Paths{t / "m/AC/DC.mp3", t / "m/AC\\DC.mp3"}));
+  t.Touch("m/Beatles.mp3");
+  EXPECT_EQ(expand({t / "m"}, true).Paths,
+            (Paths{t / "m/AC\\DC.mp3", t / "m/Beatles.mp3", t / "m/AC/DC.mp3"}));
 }
 
 TEST(ExpandPathsTest, TheCapKeepsTheFirstTenThousandMet) {
@@ -385,12 +445,20 @@ TEST(ExpandPathsTest, UnreadableFoldersWarnAndTheRestGoesOn) {
   EXPECT_EQ(deep->Paths, (Paths{t / "a.mp3", t / "m/b.mp3", t / "m/z.mp3"}));
   EXPECT_EQ(deep->Warnings,
             (Paths{kSomeUnreadable, kSomeUnreadable, kSomeUnreadable, kSomeUnreadable}));
+  EXPECT_EQ(deep->Unreadable, 4);
 
   const auto flat = expandAsOrdinaryUser(t, t / "locked1",
                                          {t / "locked1", t / "m", t / "locked1/hidden.mp3"}, false);
   ASSERT_TRUE(flat);
   EXPECT_EQ(flat->Paths, (Paths{t / "m/b.mp3", t / "m/z.mp3"}));
   EXPECT_EQ(flat->Warnings, (Paths{kFolderUnreadable, "hidden.mp3: 読み取れません"}));
+  EXPECT_EQ(flat->Unreadable, 2);
+  EXPECT_EQ(flat->Missing, 0);
+  EXPECT_EQ(flat->Subfolders, 2);
+
+  const auto nothing = expandAsOrdinaryUser(t, t / "locked1", {t / "locked1"}, false);
+  ASSERT_TRUE(nothing);
+  EXPECT_EQ(WhyEmpty(*nothing), EmptyReason::Unreadable);
 }
 
 }  // namespace

@@ -23,9 +23,16 @@ TEST(MediaKindTest, KindAndExtensionOfPaths) {
       {"notes.txt", ".txt", false, MediaKind::Video},
       {"README", "", false, MediaKind::Video},
       {"", "", false, MediaKind::Video},
-      // A dot in a folder name is not an extension, whichever separator.
-      {"C:\\a.b\\file", "", false, MediaKind::Video},
+      // A dot in a folder name is not an extension.
       {"/a.b/file", "", false, MediaKind::Video},
+#ifdef _WIN32
+      {"C:\\a.b\\file", "", false, MediaKind::Video},
+#else
+      // A backslash is part of a Linux file name, so it cannot end the
+      // extension's search.
+      {"/m/AC\\DC - Thunder.mp3", ".mp3", true, MediaKind::Music},
+      {"/m/a.b\\file", ".b\\file", false, MediaKind::Video},
+#endif
       {".mp3", ".mp3", true, MediaKind::Music},
       {"/music/.mp3", ".mp3", true, MediaKind::Music},
       {"x.tar.gz", ".gz", false, MediaKind::Video},

@@ -90,7 +90,14 @@ TEST(PathKeyTest, BackslashIsPartOfALinuxFileName) {
 TEST(PathKeyTest, FileNamePart) {
   const std::pair<std::string, std::string> cases[] = {
       {"/a/b.mp3", "b.mp3"},
+#ifdef _WIN32
       {"C:\\gone.mp3", "gone.mp3"},
+      {"C:\\m/x\\b.mp3", "b.mp3"},
+#else
+      {"C:\\gone.mp3", "C:\\gone.mp3"},
+      {"/m/AC\\DC - Thunder.mp3", "AC\\DC - Thunder.mp3"},
+      {"/m/AC\\DC/x.mp3", "x.mp3"},
+#endif
       {"b.mp3", "b.mp3"},
       {"/a/", ""},
       {"/", ""},

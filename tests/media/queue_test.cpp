@@ -47,12 +47,18 @@ TEST(TrackTest, TitleIsTheFileNameWithoutItsExtension) {
     const char* path;
     const char* title;
   } cases[] = {
-      {"C:\\Music\\01 Song.flac", "01 Song"},
       {"/music/Song.MP3", "Song"},
       {"/music/README", "README"},
       {"/music/.mp3", ""},
       {"/music/live.2019.ogg", "live.2019"},
+#ifdef _WIN32
+      {"C:\\Music\\01 Song.flac", "01 Song"},
       {"C:\\a.b\\file", "file"},
+#else
+      // A backslash is part of a Linux file name.
+      {"/music/AC\\DC - Thunder.mp3", "AC\\DC - Thunder"},
+      {"/music/a.b\\file", "a"},
+#endif
       {"plain.wav", "plain"},
   };
   for (const auto& c : cases) {
@@ -313,6 +319,16 @@ TEST(QueueTest, SortByFileNameFollowsCurrentAndSelected) {
   EXPECT_EQ(q.Current, 1);
   EXPECT_EQ(q.Selected, 2);
 }
+
+#ifndef _WIN32
+// "AC\DC - Thunder.mp3" is one Linux file name and sorts under A, not D.
+TEST(QueueTest, SortTakesABackslashAsPartOfTheName) {
+  Queue q;
+  q.Add({"/m/Doors - Crystal Ship.mp3", "/m/Beatles - Help.mp3", "/m/AC\\DC - Thunder.mp3"});
+  q.Sort();
+  EXPECT_EQ(order(q), "AC\\DC - Thunder|Beatles - Help|Doors - Crystal Ship");
+}
+#endif
 
 TEST(QueueTest, SortIgnoresFoldersAndKeepsEqualNamesInPlace) {
   // Enough equal names that an unstable sort would show; folders run against
