@@ -209,7 +209,7 @@ TEST(NewVLCTest, BindsTheDistributionEngine) {
 
   // Every slot of the table is an entry point; none may be left unbound.
   constexpr size_t kSlots = sizeof(VLCProcs) / sizeof(void (*)());
-  static_assert(kSlots == 36);
+  static_assert(kSlots == 37);
   void (*slots[kSlots])();
   std::memcpy(slots, &v.Procs, sizeof slots);
   for (size_t i = 0; i < kSlots; ++i)
