@@ -153,13 +153,51 @@ struct Watch {
 
 }  // namespace
 
+// Drives the engine directly instead of through the player task, seeking by
+// time or by relative position, to compare the engine's two ways of seeking.
+bool playDirect(const VLC& v, const std::string& media, int64_t target, bool byPosition,
+                int64_t& reported, bool& ended) {
+  const VLCProcs& f = v.Procs;
+  libvlc_media_player_t* mp = f.libvlc_media_player_new(v.Instance);
+  libvlc_media_t* m = v.Media(media);
+  if (mp == nullptr || m == nullptr) return false;
+  v.Option(m, ":no-video");
+  v.Option(m, ":file-caching=300");
+  f.libvlc_media_player_set_media(mp, m);
+  f.libvlc_media_release(m);
+  f.libvlc_media_player_play(mp);
+  const auto deadline = std::chrono::steady_clock::now() + 30s;
+  while (f.libvlc_media_player_get_state(mp) != libvlc_Playing ||
+         f.libvlc_media_player_get_length(mp) < 1) {
+    if (std::chrono::steady_clock::now() > deadline) return false;
+    std::this_thread::sleep_for(5ms);
+  }
+  std::this_thread::sleep_for(300ms);
+  const int64_t length = f.libvlc_media_player_get_length(mp);
+  if (byPosition) {
+    f.libvlc_media_player_set_position(
+        mp, static_cast<float>(static_cast<double>(target) / static_cast<double>(length)));
+  } else {
+    f.libvlc_media_player_set_time(mp, target);
+  }
+  std::this_thread::sleep_for(2s);
+  reported = f.libvlc_media_player_get_time(mp);
+  ended = f.libvlc_media_player_get_state(mp) == libvlc_Ended;
+  f.libvlc_media_player_stop(mp);
+  f.libvlc_media_player_release(mp);
+  return true;
+}
+
 int main(int argc, char** argv) {
-  if (argc != 5) {
-    std::fprintf(stderr, "usage: seek_landing MEDIA REFERENCE.s16 TARGET_MS RECORDING.wav\n");
+  if (argc != 5 && argc != 6) {
+    std::fprintf(stderr,
+                 "usage: seek_landing MEDIA REFERENCE.s16 TARGET_MS RECORDING.wav [time|position]\n"
+                 "  with time or position the engine is driven directly, seeking that way\n");
     return 2;
   }
   const std::string media = argv[1], reference = argv[2], recording = argv[4];
   const int64_t target = std::atoll(argv[3]);
+  const std::string direct = argc == 6 ? argv[5] : "";
 
   auto made = NewVLC(FindRuntime("", ""),
                      {"--aout=afile", "--audiofile-file=" + recording, "--audiofile-channels=1",
@@ -169,52 +207,59 @@ int main(int argc, char** argv) {
     return 1;
   }
   auto vlc = made.value;
-  Watch watch;
-  auto player = NewNativePlayer(
-      vlc, 0, true,
-      [&](const Snapshot& s) {
-        {
-          std::lock_guard<std::mutex> lock(watch.mu);
-          watch.snaps.push_back(s);
-        }
-        watch.cv.notify_all();
-      },
-      nullptr);
-  PlayerCommand load;
-  load.Action = "load";
-  load.Path = media;
-  load.Gen = 1;
-  load.Value = 1.0;
-  load.Hardware = true;
-  player->Send(load);
-  if (!watch.waitFor([](const Snapshot& s) { return s.State == 3 && s.Time >= 300; }, 30s)) {
-    std::fprintf(stderr, "never played\n");
-    return 1;
-  }
-  PlayerCommand seek;
-  seek.Action = "seek";
-  seek.Value = static_cast<double>(target);
-  seek.SeekSerial = 1;
-  player->Send(seek);
-  const auto seekAt = std::chrono::steady_clock::now();
-  std::this_thread::sleep_for(2s);
   int64_t reported = -1;
   bool ended = false;
-  {
-    std::lock_guard<std::mutex> lock(watch.mu);
-    for (const Snapshot& s : watch.snaps) {
-      if (s.SeekSerial != 1) continue;
-      if (s.State == 6) ended = true;
-      // The report nearest to 2 s after the seek, brought forward to it.
-      if (s.State == 3) {
-        const double age =
-            std::chrono::duration<double, std::milli>(seekAt + 2s - s.SampledAt).count();
-        reported = s.Time + static_cast<int64_t>(age);
+  if (!direct.empty()) {
+    if (!playDirect(*vlc, media, target, direct == "position", reported, ended)) {
+      std::fprintf(stderr, "never played\n");
+      return 1;
+    }
+  } else {
+    Watch watch;
+    auto player = NewNativePlayer(
+        vlc, 0, true,
+        [&](const Snapshot& s) {
+          {
+            std::lock_guard<std::mutex> lock(watch.mu);
+            watch.snaps.push_back(s);
+          }
+          watch.cv.notify_all();
+        },
+        nullptr);
+    PlayerCommand load;
+    load.Action = "load";
+    load.Path = media;
+    load.Gen = 1;
+    load.Value = 1.0;
+    load.Hardware = true;
+    player->Send(load);
+    if (!watch.waitFor([](const Snapshot& s) { return s.State == 3 && s.Time >= 300; }, 30s)) {
+      std::fprintf(stderr, "never played\n");
+      return 1;
+    }
+    PlayerCommand seek;
+    seek.Action = "seek";
+    seek.Value = static_cast<double>(target);
+    seek.SeekSerial = 1;
+    player->Send(seek);
+    const auto seekAt = std::chrono::steady_clock::now();
+    std::this_thread::sleep_for(2s);
+    {
+      std::lock_guard<std::mutex> lock(watch.mu);
+      for (const Snapshot& s : watch.snaps) {
+        if (s.SeekSerial != 1) continue;
+        if (s.State == 6) ended = true;
+        // The report nearest to 2 s after the seek, brought forward to it.
+        if (s.State == 3) {
+          const double age =
+              std::chrono::duration<double, std::milli>(seekAt + 2s - s.SampledAt).count();
+          reported = s.Time + static_cast<int64_t>(age);
+        }
       }
     }
+    player->Close();
+    player->WaitDone();
   }
-  player->Close();
-  player->WaitDone();
   vlc->Procs.libvlc_release(vlc->Instance);
 
   int rate = 0;
@@ -246,11 +291,31 @@ int main(int argc, char** argv) {
       start = i - w;
     }
   }
-  // 1 ms steps back from the last good window.
-  const size_t step = static_cast<size_t>(rate) / 1000;
-  while (start >= step && static_cast<long>(start - step) + shift >= 0 &&
-         ncc(rec.data() + start - step, ref.data() + start - step + shift, w) >= 0.5)
-    start -= step;
+  // The exact sample: around the window found, the products of recording and
+  // file have a positive mean after the seek and none before it. Less half
+  // that mean, their sum from each candidate to a fixed end is largest where
+  // the recording starts to follow the file.
+  {
+    const size_t span = 3 * w;
+    const size_t lo = start > span ? start - span : 0;
+    const size_t hi = std::min(start + 2 * span, tailAt);
+    const auto product = [&](size_t i) {
+      const long r = static_cast<long>(i) + shift;
+      return r < 0 ? 0.0 : double(rec[i]) * ref[static_cast<size_t>(r)];
+    };
+    double mean = 0;
+    for (size_t i = start + w; i < hi; ++i)
+      mean += product(i);
+    mean /= static_cast<double>(std::max<size_t>(1, hi - start - w));
+    double sum = 0, best = -1e300;
+    for (size_t i = hi; i-- > lo;) {
+      sum += product(i) - mean / 2;
+      if (sum > best) {
+        best = sum;
+        start = i;
+      }
+    }
+  }
   const double landing = (static_cast<double>(start) + static_cast<double>(shift)) * 1000.0 / rate;
 
   // The untouched beginning: where the first heard second sits in the file.

@@ -10,6 +10,10 @@
 # decoders' own difference), the player's reported time 2 s after the seek and
 # whether the track ended.
 # Usage: bench/seek_landing.sh [path/to/seek_landing] [targets in ms ...]
+# Environment: SEEK_FORMATS (default "ogg opus flac mp3 wav m4a"); SEEK_MODE
+# "time" or "position" drives the engine directly with that kind of seek
+# instead of going through the player task; SEEK_MEDIA a folder that keeps the
+# generated media between runs.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 exe=${1:-$root/build/bench/seek_landing}
@@ -20,9 +24,14 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 export XDG_CACHE_HOME=$work/cache XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$work}
 
+media=${SEEK_MEDIA:-$work}
+mkdir -p "$media"
+mode=${SEEK_MODE:-}
+
 ff() { ffmpeg -nostdin -hide_banner -loglevel error -y "$@"; }
-ff -f lavfi -i "anoisesrc=color=pink:duration=300:amplitude=0.3:seed=7:sample_rate=48000" \
-  -ac 1 "$work/source.wav"
+[[ -s $media/source.wav ]] ||
+  ff -f lavfi -i "anoisesrc=color=pink:duration=300:amplitude=0.3:seed=7:sample_rate=48000" \
+    -ac 1 "$media/source.wav"
 declare -A codec=(
   [ogg]="-c:a libvorbis -q:a 4"
   [opus]="-c:a libopus -b:a 96k"
@@ -31,18 +40,21 @@ declare -A codec=(
   [wav]="-c:a pcm_s16le"
   [m4a]="-c:a aac -b:a 192k"
 )
-formats=(ogg opus flac mp3 wav m4a)
+read -r -a formats <<<"${SEEK_FORMATS:-ogg opus flac mp3 wav m4a}"
 for f in "${formats[@]}"; do
+  [[ -s $media/noise.$f.s16 ]] && continue
   # shellcheck disable=SC2086
-  ff -i "$work/source.wav" ${codec[$f]} "$work/noise.$f"
-  ff -i "$work/noise.$f" -ac 1 -ar 48000 -f s16le "$work/noise.$f.s16"
+  ff -i "$media/source.wav" ${codec[$f]} "$media/noise.$f"
+  ff -i "$media/noise.$f" -ac 1 -ar 48000 -f s16le "$media/noise.$f.s16"
 done
 
 declare -A result
 details=()
 for f in "${formats[@]}"; do
   for t in "${targets[@]}"; do
-    line=$("$exe" "$work/noise.$f" "$work/noise.$f.s16" "$t" "$work/heard.wav" 2>/dev/null | tail -1)
+    # shellcheck disable=SC2086
+    line=$("$exe" "$media/noise.$f" "$media/noise.$f.s16" "$t" "$work/heard.wav" $mode 2>/dev/null |
+      tail -1)
     read -r _ landing error head reported ended _ <<<"$line"
     result[$f,$t]=$error
     [[ $ended == ended ]] && result[$f,$t]="$error (ended)"
