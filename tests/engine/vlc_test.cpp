@@ -318,6 +318,7 @@ const char* const kEntryPoints[] = {
     "libvlc_media_player_set_time",
     "libvlc_media_player_get_length",
     "libvlc_media_player_get_position",
+    "libvlc_media_player_set_position",
     "libvlc_media_player_set_rate",
     "libvlc_media_player_is_seekable",
     "libvlc_media_player_add_slave",
