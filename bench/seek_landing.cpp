@@ -17,6 +17,7 @@
 #include <condition_variable>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -155,6 +156,8 @@ struct Watch {
 
 // Drives the engine directly instead of through the player task, seeking by
 // time or by relative position, to compare the engine's two ways of seeking.
+// SEEK_OPTION in the environment adds one media option (":demux=avformat"
+// tries the engine's other demuxer).
 bool playDirect(const VLC& v, const std::string& media, int64_t target, bool byPosition,
                 int64_t& reported, bool& ended) {
   const VLCProcs& f = v.Procs;
@@ -163,6 +166,7 @@ bool playDirect(const VLC& v, const std::string& media, int64_t target, bool byP
   if (mp == nullptr || m == nullptr) return false;
   v.Option(m, ":no-video");
   v.Option(m, ":file-caching=300");
+  if (const char* o = std::getenv("SEEK_OPTION")) v.Option(m, o);
   f.libvlc_media_player_set_media(mp, m);
   f.libvlc_media_release(m);
   f.libvlc_media_player_play(mp);

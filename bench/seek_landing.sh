@@ -13,7 +13,8 @@
 # Environment: SEEK_FORMATS (default "ogg opus flac mp3 wav m4a"); SEEK_MODE
 # "time" or "position" drives the engine directly with that kind of seek
 # instead of going through the player task; SEEK_MEDIA a folder that keeps the
-# generated media between runs.
+# generated media between runs; SEEK_OPTION one more media option for the
+# direct runs (for example ":demux=avformat").
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 exe=${1:-$root/build/bench/seek_landing}
