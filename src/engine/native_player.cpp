@@ -95,6 +95,7 @@ struct playerTask {
   void apply(const PlayerCommand& cmd);
   void load(const std::string& target);
   void seek(const PlayerCommand& cmd);
+  void moveEngine(int64_t position, int64_t length);
   void tracks(bool subtitles);
   void tick();
   void finish(Snapshot& s);
@@ -223,10 +224,11 @@ void playerTask::seek(const PlayerCommand& cmd) {
   if (state == kStopped || state == kEnded || state == kError) load(path);
   const int64_t target = truncated(cmd.Value);
   if (state == kPlaying || state == kPaused) {
-    const int64_t length = f.libvlc_media_player_get_length(mp);
+    int64_t length = f.libvlc_media_player_get_length(mp);
+    if (ogg && length < 1) length = oggLength;
     const int64_t position =
         length < 1 ? target : std::max<int64_t>(std::min(target, length - kEndMarginMS), 0);
-    f.libvlc_media_player_set_time(mp, position);
+    moveEngine(position, length);
     Snapshot s;
     s.Seekable = true;
     s.Generation = generation;
@@ -241,6 +243,20 @@ void playerTask::seek(const PlayerCommand& cmd) {
   // Only a seek made while playing goes on playing; from anywhere else the
   // user is looking for a place, not asking for sound.
   pausePending = before != kPlaying;
+}
+
+// The engine's Ogg demuxer lands a seek by time far from its target (60 s
+// into a Vorbis file plays from 94 s, or ends the track at once), while the
+// same place asked for as a fraction of the length lands within milliseconds.
+// Ogg media are therefore moved by position whenever their length is known.
+void playerTask::moveEngine(int64_t position, int64_t length) {
+  if (ogg && length >= 1) {
+    const double fraction = static_cast<double>(position) / static_cast<double>(length);
+    f.libvlc_media_player_set_position(mp, static_cast<float>(fraction));
+  } else {
+    f.libvlc_media_player_set_time(mp, position);
+  }
+  if (ogg) playhead.Seeked();
 }
 
 void playerTask::tracks(bool subtitles) {
@@ -363,7 +379,7 @@ void playerTask::tick() {
     }
     if (pendingSeek >= 0 && length > 0) {
       const int64_t position = std::max<int64_t>(std::min(pendingSeek, length - kEndMarginMS), 0);
-      f.libvlc_media_player_set_time(mp, position);
+      moveEngine(position, length);
       pendingSeek = -1;
       time = position;
     }

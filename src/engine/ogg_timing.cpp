@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <chrono>
 #include <cmath>
 #include <limits>
 
@@ -19,6 +20,15 @@ constexpr size_t kMaxPage = 65307;
 // Header, one lacing value and the 30-byte Vorbis identification header.
 constexpr int64_t kMinVorbisFile = 58;
 constexpr uint32_t kMaxVorbisRate = 768000;
+
+constexpr int kEnginePlaying = 3;
+constexpr int kEnginePaused = 4;
+// How long after a start or a seek the engine's reports may still move the
+// landing, and by how much they must disagree with the clock to do so. The
+// engine's Ogg time moves in steps of up to a second, but a step, when it
+// comes, is fresh: a normal one disagrees with the clock by far less.
+constexpr std::chrono::seconds kLandingWindow{3};
+constexpr double kLandingSlackMS = 500;
 
 constexpr std::array<uint32_t, 256> kCrcTable = [] {
   std::array<uint32_t, 256> t{};
@@ -180,7 +190,11 @@ int64_t oggDurationMS(const std::string& path) {
 }
 
 void oggPlayhead::Reset() {
-  clock = visualPlaybackClock{};
+  *this = oggPlayhead{};
+}
+
+void oggPlayhead::Seeked() {
+  seeked = true;
 }
 
 int64_t oggPlayhead::timeMS(int64_t time, int64_t length, int state, int generation,
@@ -190,11 +204,27 @@ int64_t oggPlayhead::timeMS(int64_t time, int64_t length, int state, int generat
       positionOverride <= 1) {
     time = static_cast<int64_t>(positionOverride * static_cast<double>(length));
   }
+  const double reported = time < 1 ? 0 : static_cast<double>(time);
+  if (!clock.initialized || seeked || seekSerial != this->seekSerial) {
+    this->seekSerial = seekSerial;
+    seeked = false;
+    ++epoch;
+    startedAt = sampledAt;
+  } else if ((state == kEnginePlaying || state == kEnginePaused) && reported >= 1 &&
+             reported != clock.rawMS && sampledAt - startedAt < kLandingWindow &&
+             std::abs(reported - clock.position(sampledAt)) > kLandingSlackMS) {
+    // The engine reports a place of its own soon after a start or a seek: it
+    // landed elsewhere than asked. Smoothing would take minutes to get there
+    // at 6 %, showing the asked-for place all along, so the clock starts
+    // again where the engine really is.
+    ++epoch;
+    startedAt = sampledAt;
+  }
   visualInput in;
   in.State = state;
   in.Generation = generation;
-  in.SeekSerial = seekSerial;
-  in.Position = time < 1 ? 0 : static_cast<double>(time);
+  in.SeekSerial = epoch;
+  in.Position = reported;
   in.Length = static_cast<double>(length);
   in.Rate = rate;
   in.SyncAt = sampledAt;

@@ -40,9 +40,23 @@ int64_t oggDurationMS(const std::string& path);
 
 struct oggPlayhead {
   visualPlaybackClock clock;
+  // The player's seek serial as last seen, and the serial the clock is given:
+  // it changes with every seek and with every correction of a landing, since
+  // both break continuity.
+  uint64_t seekSerial = 0;
+  uint64_t epoch = 0;
+  // The engine was just sent elsewhere; the next report starts the clock
+  // afresh there.
+  bool seeked = false;
+  // Sampling time of the report that (re)started the clock.
+  TimePoint startedAt{};
 
   // Forget the previous track; the next call starts the clock afresh.
   void Reset();
+  // The player moved the engine. The clock restarts at the next report, and
+  // for a short while after it follows the engine's first reports of where it
+  // really landed instead of absorbing the difference slowly.
+  void Seeked();
   // The engine's time turned into a smoothly advancing one. time, length and
   // state come from the engine as sampled at sampledAt; positionOverride is a
   // relative position 0..1 used when the engine has no time yet (pass -1 for

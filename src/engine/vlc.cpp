@@ -130,6 +130,7 @@ Result<std::shared_ptr<VLC>> NewVLC(const std::string& dir,
   VELTON_VLC_BIND(libvlc_media_player_set_time)
   VELTON_VLC_BIND(libvlc_media_player_get_length)
   VELTON_VLC_BIND(libvlc_media_player_get_position)
+  VELTON_VLC_BIND(libvlc_media_player_set_position)
   VELTON_VLC_BIND(libvlc_media_player_set_rate)
   VELTON_VLC_BIND(libvlc_media_player_is_seekable)
   VELTON_VLC_BIND(libvlc_media_player_add_slave)

@@ -42,6 +42,7 @@ struct VLCProcs {
   VELTON_VLC_PROC(libvlc_media_player_set_time)
   VELTON_VLC_PROC(libvlc_media_player_get_length)
   VELTON_VLC_PROC(libvlc_media_player_get_position)
+  VELTON_VLC_PROC(libvlc_media_player_set_position)
   VELTON_VLC_PROC(libvlc_media_player_set_rate)
   VELTON_VLC_PROC(libvlc_media_player_is_seekable)
   VELTON_VLC_PROC(libvlc_media_player_add_slave)

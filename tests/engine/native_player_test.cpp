@@ -688,6 +688,39 @@ TEST_F(NativePlayerTest, OggVorbisTimeMovesSmoothlyOnEveryTick) {
   EXPECT_GE(beats[2].SampledAt - beats[1].SampledAt, 1s);
 }
 
+// The engine's time seek lands Vorbis far from its target or ends the track;
+// the reported time follows the engine's own reports soon after a seek, so it
+// shows where playback really is.
+TEST_F(NativePlayerTest, OggVorbisSeekLandsOnTheTargetAndPlaysOn) {
+  TempDir dir;
+  const std::string path = dir / "five minutes.ogg";
+  testing::ToneOptions five;
+  five.seconds = 300;
+  ASSERT_EQ(testing::MakeTone(path, five), "");
+  auto p = start(true);
+  p->Send(loadCmd(path, 1));
+  ASSERT_TRUE(rec.waitFor(playing(1, 200)));
+  const size_t from = rec.count();
+  const TimePoint sent = std::chrono::steady_clock::now();
+  p->Send(seekCmd(60000, 1));
+  // Past the first second the engine has reported where it is more than once.
+  ASSERT_TRUE(rec.waitFor(
+      [&](const Snapshot& s) {
+        return s.SeekSerial == 1 && (s.State != 3 || s.SampledAt - sent > 1500ms);
+      },
+      from));
+  int n = 0;
+  for (const Snapshot& s : rec.since(from)) {
+    if (s.SeekSerial != 1) continue;
+    ++n;
+    EXPECT_EQ(s.State, 3) << "the track must play on";
+    const auto playedMS = std::chrono::duration_cast<std::chrono::milliseconds>(s.SampledAt - sent);
+    EXPECT_GE(s.Time, 60000 - 50);
+    EXPECT_LE(s.Time, 60000 + playedMS.count() + 500);
+  }
+  EXPECT_GE(n, 16);
+}
+
 TEST_F(NativePlayerTest, OpusPlaysInOggModeWithTheEnginesLength) {
   auto p = start(true);
   p->Send(loadCmd(media->files.opus, 1));

@@ -373,5 +373,60 @@ TEST(OggPlayheadTest, SmoothsAnEngineTimeThatUpdatesRarely) {
   EXPECT_EQ(h.timeMS(200, 60000, 3, 1, 0, at(1025), -1, 1), 200);
 }
 
+// A seek restarts the playhead at the asked-for place; the engine's next
+// reports tell where it really landed. Soon after the seek a report far from
+// the clock is that landing and the playhead moves there at once; small
+// differences, and any difference later on, are smoothed as usual.
+TEST(OggPlayheadTest, FollowsWhereTheEngineReallyLandedAfterASeek) {
+  struct Report {
+    int64_t ms, engine;
+    uint64_t serial;
+    bool seeked;  // the player moved the engine just before this report
+  };
+  const struct {
+    const char* name;
+    std::vector<Report> reports;
+    int64_t want, tolerance;
+  } cases[] = {
+      // The seek's own report holds the target; the engine then says 94 s.
+      {"landed far ahead",
+       {{0, 60000, 1, true}, {100, 94000, 1, false}, {600, 94000, 1, false}},
+       94500,
+       5},
+      {"landed far behind", {{0, 60000, 1, true}, {200, 30000, 1, false}}, 30000, 5},
+      // A held seek applied when playback starts keeps the serial it came with.
+      {"held seek, same serial",
+       {{0, 400, 1, false}, {25, 60000, 1, true}, {525, 60000, 1, false}},
+       60500,
+       5},
+      // Where it should be: the engine's coarse steps are smoothed.
+      {"landed on target",
+       {{0, 60000, 1, true}, {800, 60750, 1, false}, {1000, 60750, 1, false}},
+       61000,
+       10},
+      {"small difference is smoothed", {{0, 60000, 1, true}, {500, 60800, 1, false}}, 60500, 20},
+      // Long after the seek a jump is smoothed, not followed.
+      {"late jump is smoothed",
+       {{0, 60000, 1, true},
+        {1000, 61000, 1, false},
+        {2000, 62000, 1, false},
+        {3000, 63000, 1, false},
+        {4000, 64000, 1, false},
+        {4100, 90000, 1, false}},
+       64100,
+       20},
+  };
+  for (const auto& c : cases) {
+    oggPlayhead h;
+    h.timeMS(5000, 300000, 3, 1, 0, at(-1000), -1, 1);
+    int64_t got = 0;
+    for (const Report& r : c.reports) {
+      if (r.seeked) h.Seeked();
+      got = h.timeMS(r.engine, 300000, 3, 1, r.serial, at(r.ms), -1, 1);
+    }
+    EXPECT_NEAR(got, c.want, c.tolerance) << c.name;
+  }
+}
+
 }  // namespace
 }  // namespace velton

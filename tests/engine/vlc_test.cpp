@@ -209,7 +209,7 @@ TEST(NewVLCTest, BindsTheDistributionEngine) {
 
   // Every slot of the table is an entry point; none may be left unbound.
   constexpr size_t kSlots = sizeof(VLCProcs) / sizeof(void (*)());
-  static_assert(kSlots == 36);
+  static_assert(kSlots == 37);
   void (*slots[kSlots])();
   std::memcpy(slots, &v.Procs, sizeof slots);
   for (size_t i = 0; i < kSlots; ++i)
@@ -318,6 +318,7 @@ const char* const kEntryPoints[] = {
     "libvlc_media_player_set_time",
     "libvlc_media_player_get_length",
     "libvlc_media_player_get_position",
+    "libvlc_media_player_set_position",
     "libvlc_media_player_set_rate",
     "libvlc_media_player_is_seekable",
     "libvlc_media_player_add_slave",
