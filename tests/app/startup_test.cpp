@@ -7,6 +7,7 @@
 #include "app/texts.h"
 #include "app/window_proc.h"
 #include "base/json_writer.h"
+#include "engine/media_fixtures.h"
 #include "player_fixture.h"
 #include "prefs/settings_file.h"
 
@@ -157,6 +158,39 @@ TEST_F(StartupTest, TerminationClosesEveryWindowAsANormalExit) {
   EXPECT_TRUE(headless::QuitRequested());
   EXPECT_EQ(finish(), 0);
   EXPECT_TRUE(std::filesystem::exists(dataDir() + "/settings.json"));
+}
+
+// An engine whose players cannot be made: each player task ends at once.
+Result<std::shared_ptr<VLC>> engineWithoutPlayers(const std::string& dir) {
+  auto real = testing::SharedTestEngine(dir);
+  if (!real.ok()) return real;
+  auto v = std::make_shared<VLC>(*real.value);
+  v->Procs.libvlc_media_player_new = [](libvlc_instance_t*) -> libvlc_media_player_t* {
+    return nullptr;
+  };
+  return {v, NoError()};
+}
+
+TEST(WindowCloseTest, AWindowWhosePlayerHasEndedIsDestroyedWhenClosed) {
+  // A close from the window, and the one a termination signal makes.
+  for (const bool terminate : {false, true}) {
+    PlayerRun f;
+    f.options.OpenEngine = engineWithoutPlayers;
+    ASSERT_TRUE(f.start());
+    ASSERT_TRUE(f.runUntil([&] { return f.app().Ready; }));
+    Window& w = *f.app().MusicWindow;
+    // The watcher has seen the end before anyone closes the window.
+    ASSERT_TRUE(f.runUntil([&] { return w.PlayerEnded; })) << w.Status;
+    if (terminate) {
+      HandleTerminate();
+    } else {
+      headless::Post(w.Hwnd, MakeEvent(EventType::Close));
+    }
+    headless::RunPending();
+    EXPECT_TRUE(headless::LiveWindows().empty()) << terminate;
+    EXPECT_TRUE(headless::QuitRequested()) << terminate;
+    EXPECT_EQ(f.finish(), kExitOK);
+  }
 }
 
 TEST_F(StartupTest, PaintFillsTheWindowWithTheThemeBackground) {
