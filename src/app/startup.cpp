@@ -40,6 +40,7 @@ bool startGuarded(PlayerProcess& p, const std::vector<std::string>& args,
     auto found = platform::ExecutablePath();
     if (!found.ok()) {
       errorBox(texts::kNoExecutablePath);
+      p.ExitStatus = kExitFailed;
       return false;
     }
     exePath = found.value;
@@ -48,6 +49,7 @@ bool startGuarded(PlayerProcess& p, const std::vector<std::string>& args,
   const std::string dataDir = JoinPath(exeDir, "data");
   if (platform::MakeDirs(dataDir)) {
     errorBox(texts::kNoDataFolder);
+    p.ExitStatus = kExitFailed;
     return false;
   }
 
@@ -75,6 +77,7 @@ bool startGuarded(PlayerProcess& p, const std::vector<std::string>& args,
   if (platform::AcquireInstanceLock(name, p.Lock) == platform::LockOutcome::Secondary) {
     if (!ForwardToPrimary(name, args, options.Forward)) {
       platform::ShowMessageBox(0, texts::kAlreadyRunning, platform::MessageIcon::Information);
+      p.ExitStatus = kExitFailed;
     }
     return false;
   }
@@ -84,6 +87,7 @@ bool startGuarded(PlayerProcess& p, const std::vector<std::string>& args,
   if (Error err = platform::InitUI(argc, argv)) {
     Logf("ui: %s", err.text.c_str());
     std::fprintf(stderr, "VELTON Player: %s (%s)\n", texts::kNoWindowSystem, err.text.c_str());
+    p.ExitStatus = kExitFailed;
     return false;
   }
   p.UIStarted = true;
@@ -113,6 +117,7 @@ bool StartPlayer(PlayerProcess& p, const std::vector<std::string>& args,
       Logf("panic: %s", f.text.c_str());
     }
   }
+  p.ExitStatus = kExitFailed;
   p.Running = false;
   return false;
 }
@@ -138,7 +143,9 @@ int FinishPlayer(PlayerProcess& p) {
     if (a.VLC && !a.OpenEngine) a.VLC->Procs.libvlc_release(a.VLC->Instance);
   }
   platform::ReleaseInstanceLock(p.Lock);
+  int status = p.ExitStatus;
   if (p.App && p.App->Fault) {
+    status = kExitFailed;
     Logf("panic: %s", p.App->Fault->c_str());
     platform::ShowMessageBox(0, Sprintf(texts::kFatalFault, p.App->Fault->c_str()),
                              platform::MessageIcon::Error);
@@ -148,7 +155,7 @@ int FinishPlayer(PlayerProcess& p) {
   p.LogOpen = false;
   PublishApp(nullptr);
   p.App.reset();
-  return 0;
+  return status;
 }
 
 int PlayerMain(int argc, char** argv) {

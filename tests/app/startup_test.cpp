@@ -89,7 +89,7 @@ TEST(StartupFilesTest, DataFolderAndLogAreOwnerOnlyAndAnOversizedLogIsMovedAside
   EXPECT_EQ(platform::FileSize(again.dataDir() + "/velton.log"), 0);
 }
 
-TEST_F(StartupTest, DataFolderThatCannotBeMadeIsReportedAndEndsQuietly) {
+TEST_F(StartupTest, DataFolderThatCannotBeMadeIsReportedAndEndsWithAFailure) {
   WriteFile(dataDir(), "a file where the folder should be");
   EXPECT_FALSE(start({"song.mp3"}));
   EXPECT_TRUE(headless::LiveWindows().empty());
@@ -97,7 +97,7 @@ TEST_F(StartupTest, DataFolderThatCannotBeMadeIsReportedAndEndsQuietly) {
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_EQ(messages[0].Text, texts::kNoDataFolder);
   EXPECT_EQ(messages[0].Icon, platform::MessageIcon::Error);
-  EXPECT_EQ(finish(), 0);
+  EXPECT_EQ(finish(), kExitFailed);
 }
 
 TEST_F(StartupTest, RepairedSettingsAreWrittenBackWhenTheLastWindowCloses) {
@@ -139,7 +139,7 @@ TEST_F(StartupTest, FatalFaultOnTheUIThreadIsLoggedShownAndStillCleansUp) {
   std::thread([] { postUI([] { Fatal("CreateWindowExW failed"); }); }).join();
   headless::RunPending();
   EXPECT_TRUE(headless::QuitRequested());
-  EXPECT_EQ(finish(), 0);
+  EXPECT_EQ(finish(), kExitFailed);
   EXPECT_NE(ReadFile(dataDir() + "/velton.log").find("panic: CreateWindowExW failed\n"),
             std::string::npos);
   const auto messages = headless::Messages();

@@ -76,13 +76,22 @@ TEST_F(PlayerE2ETest, RunsAsOneInstanceAndWritesBackRepairedSettingsAtExit) {
   EXPECT_EQ(ReadFile(dir / "data/settings.json"), EncodeJSON(PrefsToJSON(expected)).value);
 }
 
-TEST_F(PlayerE2ETest, ADataFolderThatCannotBeMadeIsExplainedAndTheProcessEndsWithZero) {
+TEST_F(PlayerE2ETest, ADataFolderThatCannotBeMadeIsExplainedAndTheProcessEndsWithAFailure) {
   WriteFile(dir / "data", "a file in the folder's place");
   Child& player = launch({"song.mp3"});
   ASSERT_TRUE(answerMessageBox());
   EXPECT_TRUE(windows("VELTON Music").empty());
   ASSERT_TRUE(testing::WaitExit(player, 10s));
-  EXPECT_EQ(player.status, 0);
+  EXPECT_EQ(player.status, 1);
+}
+
+TEST_F(PlayerE2ETest, WithoutADisplayTheStartEndsWithAFailure) {
+  // A display number no server answers on.
+  Child& player =
+      children.emplace_back(testing::Spawn({exe(), "song.mp3"}, {{"DISPLAY", ":65001"}}));
+  ASSERT_TRUE(testing::WaitExit(player, 20s));
+  EXPECT_EQ(player.status, 1);
+  EXPECT_NE(log().find("ui: cannot open the display"), std::string::npos) << log();
 }
 
 TEST_F(PlayerE2ETest, APrimaryThatNeverAnswersGetsTheInformationMessageAfterTheLastAttempt) {
@@ -97,7 +106,7 @@ TEST_F(PlayerE2ETest, APrimaryThatNeverAnswersGetsTheInformationMessageAfterTheL
   EXPECT_GE(std::chrono::steady_clock::now() - before, 39 * 75ms);
   EXPECT_NE(log().find("diag: message box: VELTONはすでに起動中です。"), std::string::npos);
   ASSERT_TRUE(testing::WaitExit(second, 10s));
-  EXPECT_EQ(second.status, 0);
+  EXPECT_EQ(second.status, 1);  // the paths were not handed over
   EXPECT_TRUE(windows("VELTON Music").empty());
   platform::ReleaseInstanceLock(held);
 }
