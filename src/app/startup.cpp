@@ -53,8 +53,9 @@ bool startGuarded(PlayerProcess& p, const std::vector<std::string>& args,
     return false;
   }
 
+  // Opened without rotating: a second start appends to the log that the
+  // running player writes, and only the player that keeps running rotates it.
   const std::string logPath = JoinPath(dataDir, "velton.log");
-  RotateLog(logPath);
   p.LogOpen = OpenLog(p.Log, logPath);
   if (p.LogOpen) SetProcessLogger(&p.Log);
 
@@ -81,6 +82,7 @@ bool startGuarded(PlayerProcess& p, const std::vector<std::string>& args,
     }
     return false;
   }
+  RotateOpenLog(p.Log, logPath);
 
   int argc = 0;
   char** argv = nullptr;

@@ -4,6 +4,7 @@
 
 #include <deque>
 #include <filesystem>
+#include <fstream>
 
 #include "app/forwarding.h"
 #include "base/json_writer.h"
@@ -92,6 +93,25 @@ TEST_F(PlayerE2ETest, WithoutADisplayTheStartEndsWithAFailure) {
   ASSERT_TRUE(testing::WaitExit(player, 20s));
   EXPECT_EQ(player.status, 1);
   EXPECT_NE(log().find("ui: cannot open the display"), std::string::npos) << log();
+}
+
+TEST_F(PlayerE2ETest, ASecondStartLeavesTheRunningPlayersLogInPlace) {
+  Child& first = launch();
+  ASSERT_FALSE(waitWindow("VELTON Music").empty()) << log();
+  ASSERT_TRUE(waitLog("diag: first paint"));
+  // The running player's log has grown past the rotation limit meanwhile.
+  {
+    std::ofstream grow(dir / "data/velton.log", std::ios::app | std::ios::binary);
+    grow << std::string(2 * 1024 * 1024, 'x') << '\n';
+  }
+  Child& second = launch();
+  ASSERT_TRUE(testing::WaitExit(second, 10s));
+  EXPECT_EQ(second.status, 0);
+  // What the first player writes afterwards is still in the log.
+  EXPECT_TRUE(waitLog("diag: forwarded 0 paths"))
+      << "moved aside: " << std::filesystem::exists(dir / "data/velton.log.old");
+  EXPECT_FALSE(std::filesystem::exists(dir / "data/velton.log.old"));
+  EXPECT_TRUE(testing::Running(first));
 }
 
 TEST_F(PlayerE2ETest, APrimaryThatNeverAnswersGetsTheInformationMessageAfterTheLastAttempt) {
