@@ -75,17 +75,19 @@ void ReceiveForwarded(Application& app, std::vector<std::string> paths) {
   }
 }
 
-void StartForwardingListener(Application& app, platform::InstanceLock& lock) {
-  app.Workers.Go([&app, &lock] {
+void StartForwardingListener(Application& app, const platform::InstanceChannel& channel) {
+  app.Workers.Go([&app, open = channel] {
+    platform::InstanceChannel served = open;
     platform::ServeInstanceChannel(
-        lock, app.Ctx, AdmitForward,
-        [&app](std::string_view payload) {
+        served, app.Ctx, AdmitForward,
+        [&app](std::string_view payload) -> platform::Delivery {
           auto paths = DecodeForwardPayload(payload);
-          if (!paths) return false;
-          postUI([&app, list = std::move(*paths)]() mutable {
-            ReceiveForwarded(app, std::move(list));
-          });
-          return true;
+          if (!paths) return {};
+          return [&app, list = std::move(*paths)]() mutable {
+            postUI([&app, list = std::move(list)]() mutable {
+              ReceiveForwarded(app, std::move(list));
+            });
+          };
         },
         kForwardTimeout);
   });

@@ -47,7 +47,8 @@ bool ForwardToPrimary(const std::string& name, const std::vector<std::string>& a
 // On the UI thread: what an accepted forward does.
 void ReceiveForwarded(Application& app, std::vector<std::string> paths);
 
-// Starts serving forwarded arguments for the primary; counted in Workers.
-void StartForwardingListener(Application& app, platform::InstanceLock& lock);
+// Serves forwarded arguments on the primary's open channel until the
+// application context is cancelled; counted in Workers.
+void StartForwardingListener(Application& app, const platform::InstanceChannel& channel);
 
 }  // namespace velton

@@ -97,7 +97,18 @@ bool startGuarded(PlayerProcess& p, const std::vector<std::string>& args,
   platform::SetDispatchHandler(HandleDispatch);
   platform::SetTerminateHandler(HandleTerminate);
 
-  StartForwardingListener(a, p.Lock);
+  // Second starts reach this process only through the channel: without it
+  // the player would run on unreachable, so it ends as it would without its
+  // dispatcher (quietly, with the failure in the log and the exit status).
+  platform::InstanceChannel channel;
+  const Error listening = options.OpenChannel ? options.OpenChannel(p.Lock, channel)
+                                              : platform::OpenInstanceChannel(p.Lock, channel);
+  if (listening) {
+    Logf("forwarding: %s", listening.text.c_str());
+    p.ExitStatus = kExitFailed;
+    return false;
+  }
+  StartForwardingListener(a, channel);
 
   Window* first = NewWindow(a, firstWindowKind(args), 0);
   if (!args.empty()) a.Pending.push_back(OpenRequest{args, 0, true});

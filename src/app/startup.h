@@ -2,6 +2,7 @@
 // first window, the UI loop, and shutdown in a fixed order.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,6 +23,8 @@ struct StartupOptions {
   // do without an engine or to share one quiet engine between players.
   EngineFinder FindEngine;
   EngineOpener OpenEngine;
+  // Sets up the channel second starts reach; tests make it fail.
+  std::function<Error(platform::InstanceLock&, platform::InstanceChannel&)> OpenChannel;
 };
 
 // The process's exit status: scripts and desktop launchers tell a start that

@@ -2,7 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
 #include <atomic>
+#include <cstring>
+#include <future>
 #include <mutex>
 #include <thread>
 
@@ -63,35 +69,55 @@ TEST(ForwardPayloadTest, TheEnvelopeMustBeOursAndHoldOneByteToTwoMebibytes) {
   }
 }
 
-// A primary serving a unique name on a real socket, recording what it accepts.
+// A primary serving a unique name on a real socket, recording what it is
+// offered and what it delivers.
 struct Primary {
-  explicit Primary(bool listen = true)
-      : name("VELTONPlayer-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++)) {
+  explicit Primary(bool listen = true, std::chrono::milliseconds timeout = 1000ms)
+      : name("VELTONPlayer-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++)),
+        timeout(timeout) {
     EXPECT_EQ(platform::AcquireInstanceLock(name, lock), platform::LockOutcome::Primary);
     if (listen) Listen();
   }
   ~Primary() {
-    ctx.Cancel();
-    tasks.Wait();
+    Stop();
     platform::ReleaseInstanceLock(lock);
   }
   void Listen() {
-    tasks.Go([this] {
+    platform::InstanceChannel channel;
+    ASSERT_FALSE(platform::OpenInstanceChannel(lock, channel));
+    tasks.Go([this, open = channel] {
+      platform::InstanceChannel served = open;
       platform::ServeInstanceChannel(
-          lock, ctx, AdmitForward,
-          [this](std::string_view payload) {
+          served, ctx, AdmitForward,
+          [this](std::string_view payload) -> platform::Delivery {
             auto paths = DecodeForwardPayload(payload);
             std::lock_guard<std::mutex> g(mu);
             ++offered;
-            if (paths) received.push_back(*paths);
-            return paths.has_value();
+            if (!paths) return {};
+            return [this, list = *paths] {
+              std::lock_guard<std::mutex> g(mu);
+              received.push_back(list);
+            };
           },
-          1000ms);
+          timeout);
     });
+  }
+  void Stop() {
+    ctx.Cancel();
+    tasks.Wait();
+  }
+  int offers() {
+    std::lock_guard<std::mutex> g(mu);
+    return offered;
+  }
+  std::vector<std::vector<std::string>> deliveries() {
+    std::lock_guard<std::mutex> g(mu);
+    return received;
   }
 
   static inline int counter = 0;
   std::string name;
+  std::chrono::milliseconds timeout;
   platform::InstanceLock lock;
   Context ctx = NewContext();
   TaskCounter tasks;
@@ -100,6 +126,32 @@ struct Primary {
   std::vector<std::vector<std::string>> received;
 };
 
+// A connected socket to the name that the test drives by hand; -1 when the
+// connection failed.
+int rawConnect(const std::string& name, bool nonBlocking = false) {
+  const int fd =
+      ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | (nonBlocking ? SOCK_NONBLOCK : 0), 0);
+  sockaddr_un addr{};
+  addr.sun_family = AF_UNIX;
+  std::memcpy(addr.sun_path + 1, name.data(), name.size());
+  const auto len = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + 1 + name.size());
+  if (::connect(fd, reinterpret_cast<sockaddr*>(&addr), len) != 0) {
+    ::close(fd);
+    return -1;
+  }
+  return fd;
+}
+
+std::string message(const std::vector<std::string>& args) {
+  const std::string payload = EncodeForwardPayload(args);
+  std::string m(12, '\0');
+  const uint64_t tag = kForwardTag;
+  const auto size = static_cast<uint32_t>(payload.size());
+  std::memcpy(m.data(), &tag, 8);
+  std::memcpy(m.data() + 8, &size, 4);
+  return m + payload;
+}
+
 TEST(ForwardingTest, ASecondProcessHandsOverItsArgumentsUnchanged) {
   Primary primary;
   platform::InstanceLock second;
@@ -107,8 +159,8 @@ TEST(ForwardingTest, ASecondProcessHandsOverItsArgumentsUnchanged) {
 
   EXPECT_TRUE(ForwardToPrimary(primary.name, {"rel/a.mp3", "/x/b.mkv"}));
   EXPECT_TRUE(ForwardToPrimary(primary.name, {}));
-  std::lock_guard<std::mutex> g(primary.mu);
-  EXPECT_EQ(primary.received,
+  EXPECT_TRUE(testing::Eventually([&] { return primary.deliveries().size() >= 2; }, 10s));
+  EXPECT_EQ(primary.deliveries(),
             (std::vector<std::vector<std::string>>{{"rel/a.mp3", "/x/b.mkv"}, {}}));
 }
 
@@ -121,9 +173,8 @@ TEST(ForwardingTest, RefusedMessagesStillEndTheSenderQuietly) {
   EXPECT_TRUE(platform::SendToInstance(primary.name, {kForwardTag + 1, 2}, "[]", 1000ms));
   EXPECT_TRUE(platform::SendToInstance(
       primary.name, {kForwardTag, static_cast<uint32_t>(notAList.size())}, notAList, 1000ms));
-  std::lock_guard<std::mutex> g(primary.mu);
-  EXPECT_EQ(primary.offered, 1);  // only the well-enveloped object reached decoding
-  EXPECT_TRUE(primary.received.empty());
+  EXPECT_EQ(primary.offers(), 1);  // only the well-enveloped object reached decoding
+  EXPECT_TRUE(primary.deliveries().empty());
 }
 
 TEST(ForwardingTest, SenderRetriesUntilThePrimaryListensAndGivesUpAfterTheLastAttempt) {
@@ -140,6 +191,85 @@ TEST(ForwardingTest, SenderRetriesUntilThePrimaryListensAndGivesUpAfterTheLastAt
   const auto start = std::chrono::steady_clock::now();
   EXPECT_FALSE(ForwardToPrimary(deaf.name, {"a.mp3"}, ForwardPolicy{5, 20ms, 100ms}));
   EXPECT_GE(std::chrono::steady_clock::now() - start, 80ms);  // four pauses between five tries
+}
+
+TEST(ForwardingTest, IdleConnectionsDelayNoForwardAndShutdownDropsThemAtOnce) {
+  Primary primary(true, 10min);  // a connection that sends nothing is given this long
+  std::vector<int> idle;
+  for (int i = 0; i < 20; ++i) {
+    idle.push_back(rawConnect(primary.name));
+    ASSERT_GE(idle.back(), 0);
+  }
+  // One attempt suffices, and its message is delivered once.
+  EXPECT_TRUE(ForwardToPrimary(primary.name, {"/music/a.mp3"}, ForwardPolicy{1, 0ms, 30s}));
+  EXPECT_TRUE(testing::Eventually([&] { return !primary.deliveries().empty(); }, 10s));
+  EXPECT_EQ(primary.deliveries(), (std::vector<std::vector<std::string>>{{"/music/a.mp3"}}));
+
+  auto stopped = std::async(std::launch::async, [&] { primary.Stop(); });
+  const bool atOnce = stopped.wait_for(30s) == std::future_status::ready;
+  EXPECT_TRUE(atOnce) << "shutdown waited for the idle connections";
+  for (int fd : idle) {
+    char byte = 0;
+    if (atOnce) {
+      EXPECT_EQ(::recv(fd, &byte, 1, 0), 0);  // dropped without an answer
+    }
+    ::close(fd);
+  }
+  stopped.wait();
+}
+
+TEST(ForwardingTest, AnAttemptItsSenderGaveUpOnIsNeverDelivered) {
+  // A sender whose time ran out has closed its end: before the answer came,
+  // or after it without confirming. Either way it will send again.
+  for (const bool readAnswer : {false, true}) {
+    Primary primary;
+    const int fd = rawConnect(primary.name);
+    ASSERT_GE(fd, 0);
+    const std::string m = message({"/music/a.mp3"});
+    ASSERT_EQ(::send(fd, m.data(), m.size(), MSG_NOSIGNAL), static_cast<ssize_t>(m.size()));
+    if (readAnswer) {
+      char answer = 0;
+      EXPECT_EQ(::recv(fd, &answer, 1, 0), 1);
+      EXPECT_EQ(answer, 1);
+    }
+    ::close(fd);
+    ASSERT_TRUE(testing::Eventually([&] { return primary.offers() == 1; }, 10s));
+
+    EXPECT_TRUE(ForwardToPrimary(primary.name, {"/music/a.mp3"}));
+    // The confirmation may still be on its way when the sender is done.
+    EXPECT_TRUE(testing::Eventually([&] { return !primary.deliveries().empty(); }, 10s));
+    primary.Stop();
+    EXPECT_EQ(primary.deliveries(), (std::vector<std::vector<std::string>>{{"/music/a.mp3"}}))
+        << (readAnswer ? "after the answer" : "before the answer");
+  }
+}
+
+TEST(ForwardingTest, AConnectionToAFullBacklogTimesOut) {
+  Primary held(false);
+  // Listening without ever accepting: one connection fills a backlog of 0.
+  ASSERT_EQ(::listen(static_cast<int>(held.lock.native), 0), 0);
+  std::vector<int> queued;
+  for (int fd; queued.size() < 64 && (fd = rawConnect(held.name, true)) >= 0;)
+    queued.push_back(fd);
+  ASSERT_LT(queued.size(), 64u);
+
+  auto sent = std::async(std::launch::async, [&] {
+    return platform::SendToInstance(held.name, {kForwardTag, 2}, "[]", 200ms);
+  });
+  const bool returned = sent.wait_for(30s) == std::future_status::ready;
+  EXPECT_TRUE(returned) << "the connect waited for room without a bound";
+  if (!returned) platform::ReleaseInstanceLock(held.lock);  // wakes the stuck connect
+  EXPECT_FALSE(sent.get());
+  for (int fd : queued)
+    ::close(fd);
+}
+
+TEST(ForwardingTest, AChannelNeedsTheHeldName) {
+  platform::InstanceLock none;
+  platform::InstanceChannel channel;
+  const Error err = platform::OpenInstanceChannel(none, channel);
+  EXPECT_TRUE(err);
+  EXPECT_FALSE(err.text.empty());
 }
 
 TEST(ForwardingTest, TheLockIsFreeAgainOnceReleased) {

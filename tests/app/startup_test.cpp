@@ -160,6 +160,24 @@ TEST_F(StartupTest, TerminationClosesEveryWindowAsANormalExit) {
   EXPECT_TRUE(std::filesystem::exists(dataDir() + "/settings.json"));
 }
 
+TEST_F(StartupTest, AChannelThatCannotBeSetUpEndsTheStartQuietlyWithAFailure) {
+  options.OpenChannel = [](platform::InstanceLock&, platform::InstanceChannel&) {
+    return MakeError("listen: no room");
+  };
+  EXPECT_FALSE(start({"song.mp3"}));
+  EXPECT_TRUE(headless::LiveWindows().empty());
+  EXPECT_TRUE(headless::Messages().empty());
+  EXPECT_EQ(finish(), kExitFailed);
+  EXPECT_NE(ReadFile(dataDir() + "/velton.log").find("forwarding: listen: no room\n"),
+            std::string::npos);
+  // Clean-up ran: the name is free for the next start, nothing was saved.
+  platform::InstanceLock next;
+  EXPECT_EQ(platform::AcquireInstanceLock(InstanceName(dataDir()), next),
+            platform::LockOutcome::Primary);
+  platform::ReleaseInstanceLock(next);
+  EXPECT_FALSE(std::filesystem::exists(dataDir() + "/settings.json"));
+}
+
 // An engine whose players cannot be made: each player task ends at once.
 Result<std::shared_ptr<VLC>> engineWithoutPlayers(const std::string& dir) {
   auto real = testing::SharedTestEngine(dir);
