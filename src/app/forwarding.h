@@ -27,10 +27,16 @@ inline constexpr std::chrono::milliseconds kForwardTimeout{3000};
 std::string InstanceKey(const std::string& dataDir);
 std::string InstanceName(const std::string& dataDir);
 
-// The arguments as a JSON array of strings, unchanged and in order.
+// The arguments as a JSON array of strings, in order, every byte kept:
+// JSON text must be UTF-8, but a file name here is any bytes but zero.
 std::string EncodeForwardPayload(const std::vector<std::string>& args);
-// A JSON array of strings (null is an empty list); nothing for anything else.
+// A JSON array of strings (null is an empty list), each restored byte for
+// byte; nothing for anything else.
 std::optional<std::vector<std::string>> DecodeForwardPayload(std::string_view bytes);
+
+// What a second start hands over: its arguments made absolute against its
+// own current folder (which the primary does not share), otherwise as given.
+std::vector<std::string> ForwardedArguments(const std::vector<std::string>& args);
 // The envelope is ours and its size within 1 byte to 2 MiB.
 bool AdmitForward(const platform::ForwardHeader& header);
 

@@ -76,7 +76,7 @@ bool startGuarded(PlayerProcess& p, const std::vector<std::string>& args,
 
   const std::string name = InstanceName(dataDir);
   if (platform::AcquireInstanceLock(name, p.Lock) == platform::LockOutcome::Secondary) {
-    if (!ForwardToPrimary(name, args, options.Forward)) {
+    if (!ForwardToPrimary(name, ForwardedArguments(args), options.Forward)) {
       platform::ShowMessageBox(0, texts::kAlreadyRunning, platform::MessageIcon::Information);
       p.ExitStatus = kExitFailed;
     }

@@ -8,11 +8,13 @@
 
 #include <atomic>
 #include <cstring>
+#include <filesystem>
 #include <future>
 #include <mutex>
 #include <thread>
 
 #include "base/task_counter.h"
+#include "base/utf8.h"
 #include "player_fixture.h"
 
 namespace velton {
@@ -52,6 +54,55 @@ TEST(ForwardPayloadTest, OnlyAnArrayOfStringsIsAccepted) {
   const std::vector<std::string> args{"relative/x.mp3", "/abs/y z.mkv", "quote\"d"};
   EXPECT_EQ(DecodeForwardPayload(EncodeForwardPayload(args)), args);
   EXPECT_EQ(EncodeForwardPayload({}), "[]");
+}
+
+TEST(ForwardPayloadTest, EveryByteOfALinuxFileNameSurvivesTheTrip) {
+  const std::vector<std::string> names{
+      "caf\xe9.mp3",            // Latin-1
+      "\x93\xfa\x96\x7b.flac",  // Shift_JIS
+      "\xff\xfe",               // bytes UTF-8 never uses
+      "\xed\xa0\x80.wav",       // an encoded surrogate
+      "\xc0\xaf",               // an overlong "/"
+      "cut\xe3\x81",            // a sequence cut short at the end
+      "\xe3\x81\x82\x80",       // a stray continuation after a valid one
+      "日本語 ♪ 🎵.ogg",         // valid UTF-8
+      "\\u0000e9 \\x00",        // text that looks like an escape
+      "\x01\x1f\x7f\t\"\\",     // control characters, quote, backslash
+      "",
+  };
+  const std::string payload = EncodeForwardPayload(names);
+  EXPECT_TRUE(IsValidUTF8(payload));
+  EXPECT_EQ(DecodeForwardPayload(payload), names);
+  // Valid UTF-8 travels as it is.
+  EXPECT_NE(payload.find("日本語 ♪ 🎵.ogg"), std::string::npos);
+
+  struct Case {
+    const char* payload;
+    std::optional<std::vector<std::string>> paths;
+  } cases[] = {
+      {R"(["\u0000e9.mp3"])", std::vector<std::string>{"\xe9.mp3"}},
+      {R"(["a\u000000b"])", std::vector<std::string>{std::string("a\0b", 3)}},
+      {R"(["a\u0000"])", std::nullopt},  // an escape cut short
+      {R"(["a\u0000e"])", std::nullopt},
+      {R"(["a\u0000E9"])", std::nullopt},  // only lower-case digits are written
+      {R"(["a\u0000zz"])", std::nullopt},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(DecodeForwardPayload(c.payload), c.paths) << c.payload;
+}
+
+TEST(ForwardedArgumentsTest, RelativePathsAreMadeAbsoluteAgainstTheSendersFolder) {
+  const std::string here = std::filesystem::current_path().string();
+  struct Case {
+    std::string arg, forwarded;
+  } cases[] = {
+      {"a.mp3", here + "/a.mp3"},       {"../up/b.mkv", here + "/../up/b.mkv"},  // not cleaned:
+                                                                                 // links keep their
+                                                                                 // meaning
+      {"caf\xe9/", here + "/caf\xe9/"}, {"/abs/c.wav", "/abs/c.wav"},           {"", ""},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(ForwardedArguments({c.arg}), std::vector<std::string>{c.forwarded}) << c.arg;
 }
 
 TEST(ForwardPayloadTest, TheEnvelopeMustBeOursAndHoldOneByteToTwoMebibytes) {
