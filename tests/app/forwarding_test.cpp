@@ -96,10 +96,12 @@ TEST(ForwardedArgumentsTest, RelativePathsAreMadeAbsoluteAgainstTheSendersFolder
   struct Case {
     std::string arg, forwarded;
   } cases[] = {
-      {"a.mp3", here + "/a.mp3"},       {"../up/b.mkv", here + "/../up/b.mkv"},  // not cleaned:
-                                                                                 // links keep their
-                                                                                 // meaning
-      {"caf\xe9/", here + "/caf\xe9/"}, {"/abs/c.wav", "/abs/c.wav"},           {"", ""},
+      {"a.mp3", here + "/a.mp3"},
+      // Not cleaned: a path through a linked folder keeps its meaning.
+      {"../up/b.mkv", here + "/../up/b.mkv"},
+      {"caf\xe9/", here + "/caf\xe9/"},
+      {"/abs/c.wav", "/abs/c.wav"},
+      {"", ""},
   };
   for (const Case& c : cases)
     EXPECT_EQ(ForwardedArguments({c.arg}), std::vector<std::string>{c.forwarded}) << c.arg;
