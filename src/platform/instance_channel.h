@@ -55,8 +55,9 @@ Error OpenInstanceChannel(InstanceLock& lock, InstanceChannel& channel);
 // admitted its Size payload bytes go to accept. The sender is answered 1
 // when accept gave a delivery, 0 otherwise; the delivery runs only once the
 // sender confirms that it received the 1, so an attempt the sender already
-// gave up (and will send again) is never delivered. A connection that does
-// not finish a step within timeout is dropped.
+// gave up (and will send again) is never delivered. A connection is dropped
+// when its message is not complete within timeout of its acceptance, or its
+// confirmation within timeout of the answer.
 void ServeInstanceChannel(InstanceChannel& channel, const Context& ctx,
                           const std::function<bool(const ForwardHeader&)>& admit,
                           const std::function<Delivery(std::string_view)>& accept,
