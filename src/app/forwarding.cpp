@@ -6,6 +6,8 @@
 #include "base/diagnostics.h"
 #include "base/json.h"
 #include "base/json_writer.h"
+#include "base/utf8.h"
+#include "platform/path_rules.h"
 #include "platform/sha256.h"
 
 namespace velton {
@@ -25,11 +27,72 @@ std::string InstanceName(const std::string& dataDir) {
   return "VELTONPlayer-" + InstanceKey(dataDir);
 }
 
+namespace {
+
+// Inside the payload's strings a file name's bytes travel as they are when
+// they form valid UTF-8. Every other byte (a stray byte of a name in another
+// encoding, or a zero byte) becomes the character U+0000 followed by its
+// value as two lower-case hex digits. No argument or file name can hold a
+// zero byte, so this escape never meets a real name, and decoding restores
+// the original bytes exactly.
+constexpr char kEscape = '\0';
+
+size_t validSequence(std::string_view s, size_t i) {
+  const auto c = static_cast<unsigned char>(s[i]);
+  if (c == 0) return 0;
+  const size_t n = c < 0x80 ? 1 : c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 0;
+  if (n == 0 || i + n > s.size()) return 0;
+  return IsValidUTF8(s.substr(i, n)) ? n : 0;
+}
+
+std::string escapeName(std::string_view name) {
+  static const char* hex = "0123456789abcdef";
+  std::string out;
+  out.reserve(name.size());
+  for (size_t i = 0; i < name.size();) {
+    if (const size_t n = validSequence(name, i)) {
+      out.append(name.substr(i, n));
+      i += n;
+      continue;
+    }
+    const auto b = static_cast<unsigned char>(name[i++]);
+    out += kEscape;
+    out += hex[b >> 4];
+    out += hex[b & 15];
+  }
+  return out;
+}
+
+int hexValue(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  return -1;
+}
+
+std::optional<std::string> unescapeName(std::string_view text) {
+  if (text.find(kEscape) == std::string_view::npos) return std::string(text);
+  std::string out;
+  out.reserve(text.size());
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] != kEscape) {
+      out += text[i];
+      continue;
+    }
+    if (i + 2 >= text.size()) return std::nullopt;
+    const int hi = hexValue(text[i + 1]), lo = hexValue(text[i + 2]);
+    if (hi < 0 || lo < 0) return std::nullopt;
+    out += static_cast<char>(hi * 16 + lo);
+    i += 2;
+  }
+  return out;
+}
+
+}  // namespace
+
 std::string EncodeForwardPayload(const std::vector<std::string>& args) {
   Json list = Json::array();
   for (const auto& a : args)
-    list.push_back(a);
-  // Strings always encode; invalid UTF-8 becomes U+FFFD, as JSON text must be UTF-8.
+    list.push_back(escapeName(a));
   return EncodeJSON(list).value;
 }
 
@@ -41,7 +104,20 @@ std::optional<std::vector<std::string>> DecodeForwardPayload(std::string_view by
   if (!doc.is_array()) return std::nullopt;
   for (const auto& item : doc) {
     if (!item.is_string()) return std::nullopt;
-    out.push_back(item.get<std::string>());
+    auto name = unescapeName(item.get_ref<const std::string&>());
+    if (!name) return std::nullopt;
+    out.push_back(std::move(*name));
+  }
+  return out;
+}
+
+std::vector<std::string> ForwardedArguments(const std::vector<std::string>& args) {
+  std::vector<std::string> out;
+  out.reserve(args.size());
+  for (const auto& a : args) {
+    // Not cleaned: "a/../b" through a linked folder must keep its meaning.
+    auto full = a.empty() ? Result<std::string>{a, NoError()} : platform::FullPath(a);
+    out.push_back(full.ok() ? std::move(full.value) : a);
   }
   return out;
 }
@@ -75,17 +151,19 @@ void ReceiveForwarded(Application& app, std::vector<std::string> paths) {
   }
 }
 
-void StartForwardingListener(Application& app, platform::InstanceLock& lock) {
-  app.Workers.Go([&app, &lock] {
+void StartForwardingListener(Application& app, const platform::InstanceChannel& channel) {
+  app.Workers.Go([&app, open = channel] {
+    platform::InstanceChannel served = open;
     platform::ServeInstanceChannel(
-        lock, app.Ctx, AdmitForward,
-        [&app](std::string_view payload) {
+        served, app.Ctx, AdmitForward,
+        [&app](std::string_view payload) -> platform::Delivery {
           auto paths = DecodeForwardPayload(payload);
-          if (!paths) return false;
-          postUI([&app, list = std::move(*paths)]() mutable {
-            ReceiveForwarded(app, std::move(list));
-          });
-          return true;
+          if (!paths) return {};
+          return [&app, list = std::move(*paths)]() mutable {
+            postUI([&app, list = std::move(list)]() mutable {
+              ReceiveForwarded(app, std::move(list));
+            });
+          };
         },
         kForwardTimeout);
   });

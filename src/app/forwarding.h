@@ -27,10 +27,16 @@ inline constexpr std::chrono::milliseconds kForwardTimeout{3000};
 std::string InstanceKey(const std::string& dataDir);
 std::string InstanceName(const std::string& dataDir);
 
-// The arguments as a JSON array of strings, unchanged and in order.
+// The arguments as a JSON array of strings, in order, every byte kept:
+// JSON text must be UTF-8, but a file name here is any bytes but zero.
 std::string EncodeForwardPayload(const std::vector<std::string>& args);
-// A JSON array of strings (null is an empty list); nothing for anything else.
+// A JSON array of strings (null is an empty list), each restored byte for
+// byte; nothing for anything else.
 std::optional<std::vector<std::string>> DecodeForwardPayload(std::string_view bytes);
+
+// What a second start hands over: its arguments made absolute against its
+// own current folder (which the primary does not share), otherwise as given.
+std::vector<std::string> ForwardedArguments(const std::vector<std::string>& args);
 // The envelope is ours and its size within 1 byte to 2 MiB.
 bool AdmitForward(const platform::ForwardHeader& header);
 
@@ -47,7 +53,8 @@ bool ForwardToPrimary(const std::string& name, const std::vector<std::string>& a
 // On the UI thread: what an accepted forward does.
 void ReceiveForwarded(Application& app, std::vector<std::string> paths);
 
-// Starts serving forwarded arguments for the primary; counted in Workers.
-void StartForwardingListener(Application& app, platform::InstanceLock& lock);
+// Serves forwarded arguments on the primary's open channel until the
+// application context is cancelled; counted in Workers.
+void StartForwardingListener(Application& app, const platform::InstanceChannel& channel);
 
 }  // namespace velton

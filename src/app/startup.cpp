@@ -40,6 +40,7 @@ bool startGuarded(PlayerProcess& p, const std::vector<std::string>& args,
     auto found = platform::ExecutablePath();
     if (!found.ok()) {
       errorBox(texts::kNoExecutablePath);
+      p.ExitStatus = kExitFailed;
       return false;
     }
     exePath = found.value;
@@ -48,11 +49,13 @@ bool startGuarded(PlayerProcess& p, const std::vector<std::string>& args,
   const std::string dataDir = JoinPath(exeDir, "data");
   if (platform::MakeDirs(dataDir)) {
     errorBox(texts::NoDataFolder(exePath).c_str());
+    p.ExitStatus = kExitFailed;
     return false;
   }
 
+  // Opened without rotating: a second start appends to the log that the
+  // running player writes, and only the player that keeps running rotates it.
   const std::string logPath = JoinPath(dataDir, "velton.log");
-  RotateLog(logPath);
   p.LogOpen = OpenLog(p.Log, logPath);
   if (p.LogOpen) SetProcessLogger(&p.Log);
 
@@ -73,17 +76,20 @@ bool startGuarded(PlayerProcess& p, const std::vector<std::string>& args,
 
   const std::string name = InstanceName(dataDir);
   if (platform::AcquireInstanceLock(name, p.Lock) == platform::LockOutcome::Secondary) {
-    if (!ForwardToPrimary(name, args, options.Forward)) {
+    if (!ForwardToPrimary(name, ForwardedArguments(args), options.Forward)) {
       platform::ShowMessageBox(0, texts::kAlreadyRunning, platform::MessageIcon::Information);
+      p.ExitStatus = kExitFailed;
     }
     return false;
   }
+  RotateOpenLog(p.Log, logPath);
 
   int argc = 0;
   char** argv = nullptr;
   if (Error err = platform::InitUI(argc, argv)) {
     Logf("ui: %s", err.text.c_str());
     std::fprintf(stderr, "VELTON Player: %s (%s)\n", texts::kNoWindowSystem, err.text.c_str());
+    p.ExitStatus = kExitFailed;
     return false;
   }
   p.UIStarted = true;
@@ -91,7 +97,18 @@ bool startGuarded(PlayerProcess& p, const std::vector<std::string>& args,
   platform::SetDispatchHandler(HandleDispatch);
   platform::SetTerminateHandler(HandleTerminate);
 
-  StartForwardingListener(a, p.Lock);
+  // Second starts reach this process only through the channel: without it
+  // the player would run on unreachable, so it ends as it would without its
+  // dispatcher (quietly, with the failure in the log and the exit status).
+  platform::InstanceChannel channel;
+  const Error listening = options.OpenChannel ? options.OpenChannel(p.Lock, channel)
+                                              : platform::OpenInstanceChannel(p.Lock, channel);
+  if (listening) {
+    Logf("forwarding: %s", listening.text.c_str());
+    p.ExitStatus = kExitFailed;
+    return false;
+  }
+  StartForwardingListener(a, channel);
 
   Window* first = NewWindow(a, firstWindowKind(args), 0);
   if (!args.empty()) a.Pending.push_back(OpenRequest{args, 0, true});
@@ -113,6 +130,7 @@ bool StartPlayer(PlayerProcess& p, const std::vector<std::string>& args,
       Logf("panic: %s", f.text.c_str());
     }
   }
+  p.ExitStatus = kExitFailed;
   p.Running = false;
   return false;
 }
@@ -138,7 +156,9 @@ int FinishPlayer(PlayerProcess& p) {
     if (a.VLC && !a.OpenEngine) a.VLC->Procs.libvlc_release(a.VLC->Instance);
   }
   platform::ReleaseInstanceLock(p.Lock);
+  int status = p.ExitStatus;
   if (p.App && p.App->Fault) {
+    status = kExitFailed;
     Logf("panic: %s", p.App->Fault->c_str());
     platform::ShowMessageBox(0, Sprintf(texts::kFatalFault, p.App->Fault->c_str()),
                              platform::MessageIcon::Error);
@@ -148,7 +168,7 @@ int FinishPlayer(PlayerProcess& p) {
   p.LogOpen = false;
   PublishApp(nullptr);
   p.App.reset();
-  return 0;
+  return status;
 }
 
 int PlayerMain(int argc, char** argv) {

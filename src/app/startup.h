@@ -2,6 +2,7 @@
 // first window, the UI loop, and shutdown in a fixed order.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,7 +23,15 @@ struct StartupOptions {
   // do without an engine or to share one quiet engine between players.
   EngineFinder FindEngine;
   EngineOpener OpenEngine;
+  // Sets up the channel second starts reach; tests make it fail.
+  std::function<Error(platform::InstanceLock&, platform::InstanceChannel&)> OpenChannel;
 };
+
+// The process's exit status: scripts and desktop launchers tell a start that
+// failed from one that did its work (a normal close, a handed-over second
+// start, or an end asked for by a signal).
+inline constexpr int kExitOK = 0;
+inline constexpr int kExitFailed = 1;
 
 // What start-up set up, released by FinishPlayer in reverse order.
 struct PlayerProcess {
@@ -31,7 +40,8 @@ struct PlayerProcess {
   bool LogOpen = false;
   platform::InstanceLock Lock;
   bool UIStarted = false;
-  bool Running = false;  // the loop may run: this is the primary with a window
+  bool Running = false;      // the loop may run: this is the primary with a window
+  int ExitStatus = kExitOK;  // set by a start-up failure; a fatal fault also fails
 };
 
 // Steps up to the loop. False when the process should end without running it
@@ -39,7 +49,8 @@ struct PlayerProcess {
 bool StartPlayer(PlayerProcess& p, const std::vector<std::string>& args,
                  const StartupOptions& options = {});
 void RunPlayerLoop(PlayerProcess& p);
-// Shutdown; the exit status, which is 0 on every path.
+// Shutdown; the exit status: kExitFailed after a start-up failure or a
+// fatal fault, kExitOK otherwise.
 int FinishPlayer(PlayerProcess& p);
 
 int PlayerMain(int argc, char** argv);

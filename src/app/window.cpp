@@ -178,12 +178,15 @@ void InitializePlayer(Application& app, Window& w) {
                              w.Kind == MediaKind::Music, onSnapshot, onChoices);
   // One task watches the player to its end: it keeps the player counted
   // until then, and a closing window is destroyed only once the engine has
-  // let go of the video host it may still draw into.
+  // let go of the video host it may still draw into. The end and the close
+  // may come in either order; whichever comes second destroys the window.
   app.Workers.Go([&app, h, p = w.Player] {
     p->WaitDone();
     postUI([&app, h] {
       Window* win = FindWindow(app, h);
-      if (win != nullptr && win->Closing) platform::DestroyTopWindow(h);
+      if (win == nullptr) return;
+      win->PlayerEnded = true;
+      if (win->Closing) platform::DestroyTopWindow(h);
     });
   });
   w.Player->Send(ValueCommand("volume", w.Volume));
@@ -278,7 +281,7 @@ void RequestClose(Application& app, Window& w) {
     if (Window* o = FindWindow(app, owner)) Activate(*o);
     return;
   }
-  if (w.Player) {
+  if (w.Player && !w.PlayerEnded) {
     // The task watching the player destroys the window once it has ended.
     w.Player->Close();
     return;

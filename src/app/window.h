@@ -42,6 +42,7 @@ struct Window {
   velton::Queue Queue;
   std::optional<velton::MusicSession> MusicSession;
   std::shared_ptr<NativePlayer> Player;
+  bool PlayerEnded = false;  // its task has ended (a close, or a player the engine refused)
 
   // interaction
   std::vector<Hit> Hits;
@@ -125,7 +126,8 @@ void Refresh(Application& app, Window& w);
 void Activate(Window& w);
 // Loads the cover at path (empty for none) unless it is the one shown.
 void SetArt(Window& w, const std::string& path);
-// Hides the window at once; it is destroyed when its player has let go of it.
+// Hides the window at once; it is destroyed as soon as its player has let go
+// of it: at once when the player has already ended, else when it ends.
 void RequestClose(Application& app, Window& w);
 // Places the video host and the overlays (video windows only).
 void LayoutVideo(Application& app, Window& w);

@@ -17,6 +17,18 @@ void RotateLog(const std::string& path, int64_t limit) {
   }
 }
 
+void RotateOpenLog(Logger& log, const std::string& path, int64_t limit) {
+  std::lock_guard<std::mutex> lock(log.mu);
+  if (platform::FileSize(path) <= limit) return;
+  // Closed first: not every system renames a file that is open.
+  const bool wasOpen = log.file.open();
+  platform::CloseFile(log.file);
+  (void)platform::RenameReplace(path, path + ".old");
+  if (!wasOpen) return;
+  auto opened = platform::OpenAppend(path);
+  if (opened.ok()) log.file = opened.value;
+}
+
 bool OpenLog(Logger& log, const std::string& path) {
   std::lock_guard<std::mutex> lock(log.mu);
   auto opened = platform::OpenAppend(path);

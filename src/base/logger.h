@@ -23,6 +23,12 @@ struct Logger {
 // then simply keeps growing.
 void RotateLog(const std::string& path, int64_t limit = kLogRotateBytes);
 
+// The same for a log this process already has open: it is closed, moved
+// aside and opened afresh, so later lines go to the new file. Only the
+// process that keeps running may rotate; another one still writing to the
+// log would otherwise carry on in the file moved aside.
+void RotateOpenLog(Logger& log, const std::string& path, int64_t limit = kLogRotateBytes);
+
 // Opens the log for appending (owner-only). False when it cannot be opened;
 // the logger then drops lines.
 bool OpenLog(Logger& log, const std::string& path);

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "base/context.h"
+#include "base/error.h"
 
 namespace velton::platform {
 
@@ -34,17 +35,37 @@ struct ForwardHeader {
   uint32_t Size = 0;
 };
 
-// Serves the held name until ctx is cancelled: for each connection from a
-// process of the same user, reads the header; when admit(header) agrees,
-// reads Size payload bytes and asks accept(payload). The sender is answered
-// 1 when accepted, 0 otherwise. Reads give up after timeout.
-void ServeInstanceChannel(InstanceLock& lock, const Context& ctx,
+// What an accepted message does; empty when the message is refused.
+using Delivery = std::function<void()>;
+
+// The listening end of the held name. Set up by the primary before it
+// serves; served (and closed) by ServeInstanceChannel.
+struct InstanceChannel {
+  intptr_t native = -1;  // the lock's socket, listening
+  intptr_t wake = -1;    // wakes the serving loop on cancellation
+};
+
+// Starts listening on the held name. Fails when the lock is not held or the
+// channel cannot be set up; nothing can reach this process then.
+Error OpenInstanceChannel(InstanceLock& lock, InstanceChannel& channel);
+
+// Serves the channel until ctx is cancelled, and returns at once then. Every
+// connection from a process of the same user is served on its own, so a
+// silent or slow one delays no other: its header goes to admit, and when
+// admitted its Size payload bytes go to accept. The sender is answered 1
+// when accept gave a delivery, 0 otherwise; the delivery runs only once the
+// sender confirms that it received the 1, so an attempt the sender already
+// gave up (and will send again) is never delivered. A connection is dropped
+// when its message is not complete within timeout of its acceptance, or its
+// confirmation within timeout of the answer.
+void ServeInstanceChannel(InstanceChannel& channel, const Context& ctx,
                           const std::function<bool(const ForwardHeader&)>& admit,
-                          const std::function<bool(std::string_view)>& accept,
+                          const std::function<Delivery(std::string_view)>& accept,
                           std::chrono::milliseconds timeout);
 
-// One delivery attempt to the process holding the name. True when that
-// process answered, whatever the answer.
+// One delivery attempt to the process holding the name, connection
+// included, bounded by timeout. True when that process answered, whatever
+// the answer (after confirming an acceptance).
 bool SendToInstance(const std::string& name, const ForwardHeader& header, std::string_view payload,
                     std::chrono::milliseconds timeout);
 

@@ -2,11 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
 #include <atomic>
+#include <cstring>
+#include <filesystem>
+#include <future>
 #include <mutex>
 #include <thread>
 
 #include "base/task_counter.h"
+#include "base/utf8.h"
 #include "player_fixture.h"
 
 namespace velton {
@@ -48,6 +56,57 @@ TEST(ForwardPayloadTest, OnlyAnArrayOfStringsIsAccepted) {
   EXPECT_EQ(EncodeForwardPayload({}), "[]");
 }
 
+TEST(ForwardPayloadTest, EveryByteOfALinuxFileNameSurvivesTheTrip) {
+  const std::vector<std::string> names{
+      "caf\xe9.mp3",            // Latin-1
+      "\x93\xfa\x96\x7b.flac",  // Shift_JIS
+      "\xff\xfe",               // bytes UTF-8 never uses
+      "\xed\xa0\x80.wav",       // an encoded surrogate
+      "\xc0\xaf",               // an overlong "/"
+      "cut\xe3\x81",            // a sequence cut short at the end
+      "\xe3\x81\x82\x80",       // a stray continuation after a valid one
+      "日本語 ♪ 🎵.ogg",         // valid UTF-8
+      "\\u0000e9 \\x00",        // text that looks like an escape
+      "\x01\x1f\x7f\t\"\\",     // control characters, quote, backslash
+      "",
+  };
+  const std::string payload = EncodeForwardPayload(names);
+  EXPECT_TRUE(IsValidUTF8(payload));
+  EXPECT_EQ(DecodeForwardPayload(payload), names);
+  // Valid UTF-8 travels as it is.
+  EXPECT_NE(payload.find("日本語 ♪ 🎵.ogg"), std::string::npos);
+
+  struct Case {
+    const char* payload;
+    std::optional<std::vector<std::string>> paths;
+  } cases[] = {
+      {R"(["\u0000e9.mp3"])", std::vector<std::string>{"\xe9.mp3"}},
+      {R"(["a\u000000b"])", std::vector<std::string>{std::string("a\0b", 3)}},
+      {R"(["a\u0000"])", std::nullopt},  // an escape cut short
+      {R"(["a\u0000e"])", std::nullopt},
+      {R"(["a\u0000E9"])", std::nullopt},  // only lower-case digits are written
+      {R"(["a\u0000zz"])", std::nullopt},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(DecodeForwardPayload(c.payload), c.paths) << c.payload;
+}
+
+TEST(ForwardedArgumentsTest, RelativePathsAreMadeAbsoluteAgainstTheSendersFolder) {
+  const std::string here = std::filesystem::current_path().string();
+  struct Case {
+    std::string arg, forwarded;
+  } cases[] = {
+      {"a.mp3", here + "/a.mp3"},
+      // Not cleaned: a path through a linked folder keeps its meaning.
+      {"../up/b.mkv", here + "/../up/b.mkv"},
+      {"caf\xe9/", here + "/caf\xe9/"},
+      {"/abs/c.wav", "/abs/c.wav"},
+      {"", ""},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(ForwardedArguments({c.arg}), std::vector<std::string>{c.forwarded}) << c.arg;
+}
+
 TEST(ForwardPayloadTest, TheEnvelopeMustBeOursAndHoldOneByteToTwoMebibytes) {
   struct Case {
     uint64_t tag;
@@ -63,35 +122,55 @@ TEST(ForwardPayloadTest, TheEnvelopeMustBeOursAndHoldOneByteToTwoMebibytes) {
   }
 }
 
-// A primary serving a unique name on a real socket, recording what it accepts.
+// A primary serving a unique name on a real socket, recording what it is
+// offered and what it delivers.
 struct Primary {
-  explicit Primary(bool listen = true)
-      : name("VELTONPlayer-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++)) {
+  explicit Primary(bool listen = true, std::chrono::milliseconds timeout = 1000ms)
+      : name("VELTONPlayer-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++)),
+        timeout(timeout) {
     EXPECT_EQ(platform::AcquireInstanceLock(name, lock), platform::LockOutcome::Primary);
     if (listen) Listen();
   }
   ~Primary() {
-    ctx.Cancel();
-    tasks.Wait();
+    Stop();
     platform::ReleaseInstanceLock(lock);
   }
   void Listen() {
-    tasks.Go([this] {
+    platform::InstanceChannel channel;
+    ASSERT_FALSE(platform::OpenInstanceChannel(lock, channel));
+    tasks.Go([this, open = channel] {
+      platform::InstanceChannel served = open;
       platform::ServeInstanceChannel(
-          lock, ctx, AdmitForward,
-          [this](std::string_view payload) {
+          served, ctx, AdmitForward,
+          [this](std::string_view payload) -> platform::Delivery {
             auto paths = DecodeForwardPayload(payload);
             std::lock_guard<std::mutex> g(mu);
             ++offered;
-            if (paths) received.push_back(*paths);
-            return paths.has_value();
+            if (!paths) return {};
+            return [this, list = *paths] {
+              std::lock_guard<std::mutex> g(mu);
+              received.push_back(list);
+            };
           },
-          1000ms);
+          timeout);
     });
+  }
+  void Stop() {
+    ctx.Cancel();
+    tasks.Wait();
+  }
+  int offers() {
+    std::lock_guard<std::mutex> g(mu);
+    return offered;
+  }
+  std::vector<std::vector<std::string>> deliveries() {
+    std::lock_guard<std::mutex> g(mu);
+    return received;
   }
 
   static inline int counter = 0;
   std::string name;
+  std::chrono::milliseconds timeout;
   platform::InstanceLock lock;
   Context ctx = NewContext();
   TaskCounter tasks;
@@ -100,6 +179,32 @@ struct Primary {
   std::vector<std::vector<std::string>> received;
 };
 
+// A connected socket to the name that the test drives by hand; -1 when the
+// connection failed.
+int rawConnect(const std::string& name, bool nonBlocking = false) {
+  const int fd =
+      ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | (nonBlocking ? SOCK_NONBLOCK : 0), 0);
+  sockaddr_un addr{};
+  addr.sun_family = AF_UNIX;
+  std::memcpy(addr.sun_path + 1, name.data(), name.size());
+  const auto len = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + 1 + name.size());
+  if (::connect(fd, reinterpret_cast<sockaddr*>(&addr), len) != 0) {
+    ::close(fd);
+    return -1;
+  }
+  return fd;
+}
+
+std::string message(const std::vector<std::string>& args) {
+  const std::string payload = EncodeForwardPayload(args);
+  std::string m(12, '\0');
+  const uint64_t tag = kForwardTag;
+  const auto size = static_cast<uint32_t>(payload.size());
+  std::memcpy(m.data(), &tag, 8);
+  std::memcpy(m.data() + 8, &size, 4);
+  return m + payload;
+}
+
 TEST(ForwardingTest, ASecondProcessHandsOverItsArgumentsUnchanged) {
   Primary primary;
   platform::InstanceLock second;
@@ -107,8 +212,8 @@ TEST(ForwardingTest, ASecondProcessHandsOverItsArgumentsUnchanged) {
 
   EXPECT_TRUE(ForwardToPrimary(primary.name, {"rel/a.mp3", "/x/b.mkv"}));
   EXPECT_TRUE(ForwardToPrimary(primary.name, {}));
-  std::lock_guard<std::mutex> g(primary.mu);
-  EXPECT_EQ(primary.received,
+  EXPECT_TRUE(testing::Eventually([&] { return primary.deliveries().size() >= 2; }, 10s));
+  EXPECT_EQ(primary.deliveries(),
             (std::vector<std::vector<std::string>>{{"rel/a.mp3", "/x/b.mkv"}, {}}));
 }
 
@@ -121,9 +226,8 @@ TEST(ForwardingTest, RefusedMessagesStillEndTheSenderQuietly) {
   EXPECT_TRUE(platform::SendToInstance(primary.name, {kForwardTag + 1, 2}, "[]", 1000ms));
   EXPECT_TRUE(platform::SendToInstance(
       primary.name, {kForwardTag, static_cast<uint32_t>(notAList.size())}, notAList, 1000ms));
-  std::lock_guard<std::mutex> g(primary.mu);
-  EXPECT_EQ(primary.offered, 1);  // only the well-enveloped object reached decoding
-  EXPECT_TRUE(primary.received.empty());
+  EXPECT_EQ(primary.offers(), 1);  // only the well-enveloped object reached decoding
+  EXPECT_TRUE(primary.deliveries().empty());
 }
 
 TEST(ForwardingTest, SenderRetriesUntilThePrimaryListensAndGivesUpAfterTheLastAttempt) {
@@ -140,6 +244,85 @@ TEST(ForwardingTest, SenderRetriesUntilThePrimaryListensAndGivesUpAfterTheLastAt
   const auto start = std::chrono::steady_clock::now();
   EXPECT_FALSE(ForwardToPrimary(deaf.name, {"a.mp3"}, ForwardPolicy{5, 20ms, 100ms}));
   EXPECT_GE(std::chrono::steady_clock::now() - start, 80ms);  // four pauses between five tries
+}
+
+TEST(ForwardingTest, IdleConnectionsDelayNoForwardAndShutdownDropsThemAtOnce) {
+  Primary primary(true, 10min);  // a connection that sends nothing is given this long
+  std::vector<int> idle;
+  for (int i = 0; i < 20; ++i) {
+    idle.push_back(rawConnect(primary.name));
+    ASSERT_GE(idle.back(), 0);
+  }
+  // One attempt suffices, and its message is delivered once.
+  EXPECT_TRUE(ForwardToPrimary(primary.name, {"/music/a.mp3"}, ForwardPolicy{1, 0ms, 30s}));
+  EXPECT_TRUE(testing::Eventually([&] { return !primary.deliveries().empty(); }, 10s));
+  EXPECT_EQ(primary.deliveries(), (std::vector<std::vector<std::string>>{{"/music/a.mp3"}}));
+
+  auto stopped = std::async(std::launch::async, [&] { primary.Stop(); });
+  const bool atOnce = stopped.wait_for(30s) == std::future_status::ready;
+  EXPECT_TRUE(atOnce) << "shutdown waited for the idle connections";
+  for (int fd : idle) {
+    char byte = 0;
+    if (atOnce) {
+      EXPECT_EQ(::recv(fd, &byte, 1, 0), 0);  // dropped without an answer
+    }
+    ::close(fd);
+  }
+  stopped.wait();
+}
+
+TEST(ForwardingTest, AnAttemptItsSenderGaveUpOnIsNeverDelivered) {
+  // A sender whose time ran out has closed its end: before the answer came,
+  // or after it without confirming. Either way it will send again.
+  for (const bool readAnswer : {false, true}) {
+    Primary primary;
+    const int fd = rawConnect(primary.name);
+    ASSERT_GE(fd, 0);
+    const std::string m = message({"/music/a.mp3"});
+    ASSERT_EQ(::send(fd, m.data(), m.size(), MSG_NOSIGNAL), static_cast<ssize_t>(m.size()));
+    if (readAnswer) {
+      char answer = 0;
+      EXPECT_EQ(::recv(fd, &answer, 1, 0), 1);
+      EXPECT_EQ(answer, 1);
+    }
+    ::close(fd);
+    ASSERT_TRUE(testing::Eventually([&] { return primary.offers() == 1; }, 10s));
+
+    EXPECT_TRUE(ForwardToPrimary(primary.name, {"/music/a.mp3"}));
+    // The confirmation may still be on its way when the sender is done.
+    EXPECT_TRUE(testing::Eventually([&] { return !primary.deliveries().empty(); }, 10s));
+    primary.Stop();
+    EXPECT_EQ(primary.deliveries(), (std::vector<std::vector<std::string>>{{"/music/a.mp3"}}))
+        << (readAnswer ? "after the answer" : "before the answer");
+  }
+}
+
+TEST(ForwardingTest, AConnectionToAFullBacklogTimesOut) {
+  Primary held(false);
+  // Listening without ever accepting: one connection fills a backlog of 0.
+  ASSERT_EQ(::listen(static_cast<int>(held.lock.native), 0), 0);
+  std::vector<int> queued;
+  for (int fd; queued.size() < 64 && (fd = rawConnect(held.name, true)) >= 0;)
+    queued.push_back(fd);
+  ASSERT_LT(queued.size(), 64u);
+
+  auto sent = std::async(std::launch::async, [&] {
+    return platform::SendToInstance(held.name, {kForwardTag, 2}, "[]", 200ms);
+  });
+  const bool returned = sent.wait_for(30s) == std::future_status::ready;
+  EXPECT_TRUE(returned) << "the connect waited for room without a bound";
+  if (!returned) platform::ReleaseInstanceLock(held.lock);  // wakes the stuck connect
+  EXPECT_FALSE(sent.get());
+  for (int fd : queued)
+    ::close(fd);
+}
+
+TEST(ForwardingTest, AChannelNeedsTheHeldName) {
+  platform::InstanceLock none;
+  platform::InstanceChannel channel;
+  const Error err = platform::OpenInstanceChannel(none, channel);
+  EXPECT_TRUE(err);
+  EXPECT_FALSE(err.text.empty());
 }
 
 TEST(ForwardingTest, TheLockIsFreeAgainOnceReleased) {

@@ -7,6 +7,7 @@
 #include "app/texts.h"
 #include "app/window_proc.h"
 #include "base/json_writer.h"
+#include "engine/media_fixtures.h"
 #include "player_fixture.h"
 #include "prefs/settings_file.h"
 
@@ -88,7 +89,7 @@ TEST(StartupFilesTest, DataFolderAndLogAreOwnerOnlyAndAnOversizedLogIsMovedAside
   EXPECT_EQ(platform::FileSize(again.dataDir() + "/velton.log"), 0);
 }
 
-TEST_F(StartupTest, DataFolderThatCannotBeMadeIsReportedAndEndsQuietly) {
+TEST_F(StartupTest, DataFolderThatCannotBeMadeIsReportedAndEndsWithAFailure) {
   WriteFile(dataDir(), "a file where the folder should be");
   EXPECT_FALSE(start({"song.mp3"}));
   EXPECT_TRUE(headless::LiveWindows().empty());
@@ -101,7 +102,7 @@ TEST_F(StartupTest, DataFolderThatCannotBeMadeIsReportedAndEndsQuietly) {
                 std::filesystem::path(dir.path).filename().string() +
                 " を書き込み可能なフォルダへ移動してから、もう一度起動してください。");
   EXPECT_EQ(messages[0].Icon, platform::MessageIcon::Error);
-  EXPECT_EQ(finish(), 0);
+  EXPECT_EQ(finish(), kExitFailed);
 }
 
 TEST_F(StartupTest, RepairedSettingsAreWrittenBackWhenTheLastWindowCloses) {
@@ -143,7 +144,7 @@ TEST_F(StartupTest, FatalFaultOnTheUIThreadIsLoggedShownAndStillCleansUp) {
   std::thread([] { postUI([] { Fatal("CreateWindowExW failed"); }); }).join();
   headless::RunPending();
   EXPECT_TRUE(headless::QuitRequested());
-  EXPECT_EQ(finish(), 0);
+  EXPECT_EQ(finish(), kExitFailed);
   EXPECT_NE(ReadFile(dataDir() + "/velton.log").find("panic: CreateWindowExW failed\n"),
             std::string::npos);
   const auto messages = headless::Messages();
@@ -162,6 +163,57 @@ TEST_F(StartupTest, TerminationClosesEveryWindowAsANormalExit) {
   EXPECT_TRUE(headless::QuitRequested());
   EXPECT_EQ(finish(), 0);
   EXPECT_TRUE(std::filesystem::exists(dataDir() + "/settings.json"));
+}
+
+TEST_F(StartupTest, AChannelThatCannotBeSetUpEndsTheStartQuietlyWithAFailure) {
+  options.OpenChannel = [](platform::InstanceLock&, platform::InstanceChannel&) {
+    return MakeError("listen: no room");
+  };
+  EXPECT_FALSE(start({"song.mp3"}));
+  EXPECT_TRUE(headless::LiveWindows().empty());
+  EXPECT_TRUE(headless::Messages().empty());
+  EXPECT_EQ(finish(), kExitFailed);
+  EXPECT_NE(ReadFile(dataDir() + "/velton.log").find("forwarding: listen: no room\n"),
+            std::string::npos);
+  // Clean-up ran: the name is free for the next start, nothing was saved.
+  platform::InstanceLock next;
+  EXPECT_EQ(platform::AcquireInstanceLock(InstanceName(dataDir()), next),
+            platform::LockOutcome::Primary);
+  platform::ReleaseInstanceLock(next);
+  EXPECT_FALSE(std::filesystem::exists(dataDir() + "/settings.json"));
+}
+
+// An engine whose players cannot be made: each player task ends at once.
+Result<std::shared_ptr<VLC>> engineWithoutPlayers(const std::string& dir) {
+  auto real = testing::SharedTestEngine(dir);
+  if (!real.ok()) return real;
+  auto v = std::make_shared<VLC>(*real.value);
+  v->Procs.libvlc_media_player_new = [](libvlc_instance_t*) -> libvlc_media_player_t* {
+    return nullptr;
+  };
+  return {v, NoError()};
+}
+
+TEST(WindowCloseTest, AWindowWhosePlayerHasEndedIsDestroyedWhenClosed) {
+  // A close from the window, and the one a termination signal makes.
+  for (const bool terminate : {false, true}) {
+    PlayerRun f;
+    f.options.OpenEngine = engineWithoutPlayers;
+    ASSERT_TRUE(f.start());
+    ASSERT_TRUE(f.runUntil([&] { return f.app().Ready; }));
+    Window& w = *f.app().MusicWindow;
+    // The watcher has seen the end before anyone closes the window.
+    ASSERT_TRUE(f.runUntil([&] { return w.PlayerEnded; })) << w.Status;
+    if (terminate) {
+      HandleTerminate();
+    } else {
+      headless::Post(w.Hwnd, MakeEvent(EventType::Close));
+    }
+    headless::RunPending();
+    EXPECT_TRUE(headless::LiveWindows().empty()) << terminate;
+    EXPECT_TRUE(headless::QuitRequested()) << terminate;
+    EXPECT_EQ(f.finish(), kExitOK);
+  }
 }
 
 TEST_F(StartupTest, PaintFillsTheWindowWithTheThemeBackground) {

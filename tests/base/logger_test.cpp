@@ -34,6 +34,25 @@ TEST(LoggerTest, RotatesOnlyPastTheLimitAndReplacesTheOldCopy) {
   RotateLog(dir / "missing.log");  // nothing to move, nothing to report
 }
 
+TEST(LoggerTest, AnOpenLogMovedAsideGoesOnInAFreshFile) {
+  for (const int64_t size : {kLogRotateBytes, kLogRotateBytes + 1}) {
+    TempDir dir;
+    const std::string path = dir / "velton.log";
+    WriteFile(path, std::string(static_cast<size_t>(size), 'x'));
+    Logger log;
+    ASSERT_TRUE(OpenLog(log, path));
+    RotateOpenLog(log, path);
+    WriteLog(log, "after");
+    CloseLog(log);
+    const bool rotated = size > kLogRotateBytes;
+    EXPECT_EQ(platform::FileSize(path + ".old"), rotated ? size : -1) << size;
+    EXPECT_EQ(ReadFile(path).size(), (rotated ? 0 : static_cast<size_t>(size)) + 26) << size;
+    if (rotated) {
+      EXPECT_EQ(FileMode(path), 0600);
+    }
+  }
+}
+
 // "YYYY/MM/DD hh:mm:ss " followed by text.
 bool stampedLine(const std::string& line, const std::string& text) {
   const std::string shape = "dddd/dd/dd dd:dd:dd ";

@@ -93,5 +93,24 @@ TEST_F(PlaybackE2ETest, AVideoFromASecondStartOpensTheVideoWindowWithMovingPictu
   EXPECT_TRUE(testing::Running(first));
 }
 
+TEST_F(PlaybackE2ETest, ARelativeNameThatIsNotUTF8FromASecondStartInAnotherFolderPlays) {
+  testing::Child& first = launch();
+  ASSERT_FALSE(waitWindow("VELTON Music").empty()) << log();
+  ASSERT_TRUE(waitLog("diag: engine ready", 20s)) << log();
+
+  // A Latin-1 name in a folder the first player was not started from.
+  fs::create_directories(dir / "elsewhere");
+  const std::string name = "caf\xe9 \x93\xfa.wav";
+  const std::string wav = dir / "elsewhere/" + name;
+  fs::rename(tone(dir / "elsewhere/plain.wav"), wav);
+  testing::Child& second = children.emplace_back(testing::Spawn(
+      {"/bin/sh", "-c", "cd \"$1\" && exec \"$2\" \"$3\"", "sh", dir / "elsewhere", exe(), name},
+      {{"DISPLAY", x.display}, {"NO_AT_BRIDGE", "1"}, {"VELTON_DIAGNOSTICS", "1"}}));
+  ASSERT_TRUE(testing::WaitExit(second, 10s));
+  EXPECT_EQ(second.status, 0);
+  EXPECT_TRUE(waitLog("diag: state 3 in \"VELTON Music\" for \"" + wav + "\"", 20s)) << log();
+  EXPECT_TRUE(testing::Running(first));
+}
+
 }  // namespace
 }  // namespace velton

@@ -4,6 +4,7 @@
 
 #include <deque>
 #include <filesystem>
+#include <fstream>
 
 #include "app/forwarding.h"
 #include "base/json_writer.h"
@@ -76,13 +77,41 @@ TEST_F(PlayerE2ETest, RunsAsOneInstanceAndWritesBackRepairedSettingsAtExit) {
   EXPECT_EQ(ReadFile(dir / "data/settings.json"), EncodeJSON(PrefsToJSON(expected)).value);
 }
 
-TEST_F(PlayerE2ETest, ADataFolderThatCannotBeMadeIsExplainedAndTheProcessEndsWithZero) {
+TEST_F(PlayerE2ETest, ADataFolderThatCannotBeMadeIsExplainedAndTheProcessEndsWithAFailure) {
   WriteFile(dir / "data", "a file in the folder's place");
   Child& player = launch({"song.mp3"});
   ASSERT_TRUE(answerMessageBox());
   EXPECT_TRUE(windows("VELTON Music").empty());
   ASSERT_TRUE(testing::WaitExit(player, 10s));
-  EXPECT_EQ(player.status, 0);
+  EXPECT_EQ(player.status, 1);
+}
+
+TEST_F(PlayerE2ETest, WithoutADisplayTheStartEndsWithAFailure) {
+  // A display number no server answers on.
+  Child& player =
+      children.emplace_back(testing::Spawn({exe(), "song.mp3"}, {{"DISPLAY", ":65001"}}));
+  ASSERT_TRUE(testing::WaitExit(player, 20s));
+  EXPECT_EQ(player.status, 1);
+  EXPECT_NE(log().find("ui: cannot open the display"), std::string::npos) << log();
+}
+
+TEST_F(PlayerE2ETest, ASecondStartLeavesTheRunningPlayersLogInPlace) {
+  Child& first = launch();
+  ASSERT_FALSE(waitWindow("VELTON Music").empty()) << log();
+  ASSERT_TRUE(waitLog("diag: first paint"));
+  // The running player's log has grown past the rotation limit meanwhile.
+  {
+    std::ofstream grow(dir / "data/velton.log", std::ios::app | std::ios::binary);
+    grow << std::string(2 * 1024 * 1024, 'x') << '\n';
+  }
+  Child& second = launch();
+  ASSERT_TRUE(testing::WaitExit(second, 10s));
+  EXPECT_EQ(second.status, 0);
+  // What the first player writes afterwards is still in the log.
+  EXPECT_TRUE(waitLog("diag: forwarded 0 paths"))
+      << "moved aside: " << std::filesystem::exists(dir / "data/velton.log.old");
+  EXPECT_FALSE(std::filesystem::exists(dir / "data/velton.log.old"));
+  EXPECT_TRUE(testing::Running(first));
 }
 
 TEST_F(PlayerE2ETest, APrimaryThatNeverAnswersGetsTheInformationMessageAfterTheLastAttempt) {
@@ -97,7 +126,7 @@ TEST_F(PlayerE2ETest, APrimaryThatNeverAnswersGetsTheInformationMessageAfterTheL
   EXPECT_GE(std::chrono::steady_clock::now() - before, 39 * 75ms);
   EXPECT_NE(log().find("diag: message box: VELTONはすでに起動中です。"), std::string::npos);
   ASSERT_TRUE(testing::WaitExit(second, 10s));
-  EXPECT_EQ(second.status, 0);
+  EXPECT_EQ(second.status, 1);  // the paths were not handed over
   EXPECT_TRUE(windows("VELTON Music").empty());
   platform::ReleaseInstanceLock(held);
 }

@@ -4,14 +4,21 @@
 // user is checked before anything it sends is read.
 #include "platform/instance_channel.h"
 
+#include <fcntl.h>
 #include <poll.h>
 #include <sys/eventfd.h>
 #include <sys/socket.h>
+#include <sys/time.h>
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <string>
+#include <vector>
+
+#include "base/strings.h"
 
 namespace velton::platform {
 
@@ -33,28 +40,6 @@ int remainingMS(Clock::time_point deadline) {
   return left.count() > 0 ? static_cast<int>(left.count()) : 0;
 }
 
-// Waits for fd to become ready for events; false on time-out or error.
-bool waitReady(int fd, short events, Clock::time_point deadline) {
-  for (;;) {
-    pollfd p{fd, events, 0};
-    const int r = ::poll(&p, 1, remainingMS(deadline));
-    if (r < 0 && errno == EINTR) continue;
-    return r > 0;
-  }
-}
-
-bool readExactly(int fd, char* out, size_t n, Clock::time_point deadline) {
-  while (n > 0) {
-    if (!waitReady(fd, POLLIN, deadline)) return false;
-    const ssize_t r = ::recv(fd, out, n, MSG_DONTWAIT);
-    if (r < 0 && (errno == EINTR || errno == EAGAIN)) continue;
-    if (r <= 0) return false;
-    out += r;
-    n -= static_cast<size_t>(r);
-  }
-  return true;
-}
-
 bool sameUser(int fd) {
   ucred cred{};
   socklen_t len = sizeof cred;
@@ -62,32 +47,119 @@ bool sameUser(int fd) {
   return cred.uid == ::geteuid();
 }
 
-void serveConnection(int fd, const std::function<bool(const ForwardHeader&)>& admit,
-                     const std::function<bool(std::string_view)>& accept,
-                     std::chrono::milliseconds timeout) {
-  const auto deadline = Clock::now() + timeout;
-  bool accepted = false;
-  char head[12];
-  if (sameUser(fd) && readExactly(fd, head, sizeof head, deadline)) {
-    ForwardHeader h;
-    std::memcpy(&h.Tag, head, 8);
-    std::memcpy(&h.Size, head + 8, 4);
-    if (admit(h)) {
-      std::string payload(h.Size, '\0');
-      if (readExactly(fd, payload.data(), payload.size(), deadline)) accepted = accept(payload);
+// The exchange: the sender writes the 12-byte header and the payload; the
+// receiver answers one byte; after a 1 the sender confirms with one byte of
+// its own, and only that confirmation lets the message take effect. A sender
+// that timed out has closed its end instead, so what it sent is dropped and
+// its next attempt is the only one that counts.
+constexpr size_t kHeaderBytes = 12;
+constexpr char kRefused = 0;
+constexpr char kAccepted = 1;
+constexpr char kConfirmed = 1;
+// Connections served at once; more wait in the backlog (the sender's
+// connect is bounded by its time-out).
+constexpr size_t kMaxConnections = 64;
+constexpr int kBacklog = 64;
+// After a refusal the connection stays open this long for the sender to
+// read the answer, so that closing it with unread payload bytes cannot make
+// the sender's writes fail before it sees the answer.
+constexpr auto kLinger = std::chrono::milliseconds(200);
+
+struct connection {
+  enum class Step { Header, Payload, Confirm, Linger };
+
+  int fd = -1;
+  Step step = Step::Header;
+  Clock::time_point deadline;
+  char head[kHeaderBytes] = {};
+  size_t have = 0;
+  std::string payload;
+  Delivery delivery;
+};
+
+struct server {
+  const std::function<bool(const ForwardHeader&)>& admit;
+  const std::function<Delivery(std::string_view)>& accept;
+  std::chrono::milliseconds timeout;
+
+  // Reads what the connection has for its current step; false once it is
+  // finished with (the caller closes it).
+  bool advance(connection& c);
+  void refuse(connection& c);
+};
+
+// Reads up to n bytes without waiting: the count, 0 when nothing is there
+// yet, -1 at the end of the stream or on an error.
+ssize_t readSome(int fd, char* out, size_t n) {
+  for (;;) {
+    const ssize_t r = ::recv(fd, out, n, MSG_DONTWAIT);
+    if (r > 0) return r;
+    if (r < 0 && errno == EINTR) continue;
+    if (r < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) return 0;
+    return -1;
+  }
+}
+
+void server::refuse(connection& c) {
+  (void)::send(c.fd, &kRefused, 1, MSG_NOSIGNAL | MSG_DONTWAIT);
+  ::shutdown(c.fd, SHUT_WR);
+  c.payload = std::string();
+  c.step = connection::Step::Linger;
+  c.deadline = Clock::now() + kLinger;
+}
+
+bool server::advance(connection& c) {
+  for (;;) {
+    switch (c.step) {
+      case connection::Step::Header: {
+        const ssize_t r = readSome(c.fd, c.head + c.have, kHeaderBytes - c.have);
+        if (r <= 0) return r == 0;
+        c.have += static_cast<size_t>(r);
+        if (c.have < kHeaderBytes) return true;
+        ForwardHeader h;
+        std::memcpy(&h.Tag, c.head, 8);
+        std::memcpy(&h.Size, c.head + 8, 4);
+        if (!admit(h)) {
+          refuse(c);
+          break;
+        }
+        c.payload.assign(h.Size, '\0');
+        c.have = 0;
+        c.step = connection::Step::Payload;
+        break;
+      }
+      case connection::Step::Payload: {
+        const ssize_t r = readSome(c.fd, c.payload.data() + c.have, c.payload.size() - c.have);
+        if (r <= 0) return r == 0;
+        c.have += static_cast<size_t>(r);
+        if (c.have < c.payload.size()) return true;
+        c.delivery = accept(c.payload);
+        if (!c.delivery) {
+          refuse(c);
+          break;
+        }
+        c.payload = std::string();
+        if (::send(c.fd, &kAccepted, 1, MSG_NOSIGNAL | MSG_DONTWAIT) != 1) return false;
+        c.step = connection::Step::Confirm;
+        c.deadline = Clock::now() + timeout;
+        break;
+      }
+      case connection::Step::Confirm: {
+        char confirm = 0;
+        const ssize_t r = readSome(c.fd, &confirm, 1);
+        if (r == 0) return true;
+        if (r == 1 && confirm == kConfirmed) c.delivery();
+        return false;
+      }
+      case connection::Step::Linger: {
+        char sink[4096];
+        const ssize_t r = readSome(c.fd, sink, sizeof sink);
+        if (r < 0) return false;
+        if (r == 0) return true;
+        break;
+      }
     }
   }
-  const char reply = accepted ? 1 : 0;
-  (void)::send(fd, &reply, 1, MSG_NOSIGNAL | MSG_DONTWAIT);
-  // Half-close and wait briefly for the peer to hang up, so the reply is not
-  // discarded with payload bytes that were left unread.
-  ::shutdown(fd, SHUT_WR);
-  char sink[4096];
-  const auto drainUntil = Clock::now() + std::chrono::milliseconds(200);
-  while (waitReady(fd, POLLIN, drainUntil)) {
-    if (::recv(fd, sink, sizeof sink, MSG_DONTWAIT) <= 0) break;
-  }
-  ::close(fd);
 }
 
 }  // namespace
@@ -111,72 +183,149 @@ void ReleaseInstanceLock(InstanceLock& lock) {
   lock.native = -1;
 }
 
-void ServeInstanceChannel(InstanceLock& lock, const Context& ctx,
-                          const std::function<bool(const ForwardHeader&)>& admit,
-                          const std::function<bool(std::string_view)>& accept,
-                          std::chrono::milliseconds timeout) {
-  if (!lock.held()) return;
+Error OpenInstanceChannel(InstanceLock& lock, InstanceChannel& channel) {
+  if (!lock.held()) return MakeError("the instance name is not held");
   const int fd = static_cast<int>(lock.native);
-  if (::listen(fd, 16) != 0) return;
+  if (::listen(fd, kBacklog) != 0) return MakeError(Sprintf("listen: %s", std::strerror(errno)));
+  const int flags = ::fcntl(fd, F_GETFL);
+  if (flags < 0 || ::fcntl(fd, F_SETFL, flags | O_NONBLOCK) != 0) {
+    return MakeError(Sprintf("fcntl: %s", std::strerror(errno)));
+  }
   const int wake = ::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
-  if (wake < 0) return;
+  if (wake < 0) return MakeError(Sprintf("eventfd: %s", std::strerror(errno)));
+  channel.native = fd;
+  channel.wake = wake;
+  return NoError();
+}
+
+void ServeInstanceChannel(InstanceChannel& channel, const Context& ctx,
+                          const std::function<bool(const ForwardHeader&)>& admit,
+                          const std::function<Delivery(std::string_view)>& accept,
+                          std::chrono::milliseconds timeout) {
+  if (channel.native < 0 || channel.wake < 0) return;
+  const int fd = static_cast<int>(channel.native);
+  const int wake = static_cast<int>(channel.wake);
+  server srv{admit, accept, timeout};
+  std::vector<connection> conns;
   {
     CancelHook hook(ctx, [wake] {
       const uint64_t one = 1;
       (void)!::write(wake, &one, sizeof one);
     });
+    std::vector<pollfd> fds;
     while (!ctx.Cancelled()) {
-      pollfd fds[2] = {{fd, POLLIN, 0}, {wake, POLLIN, 0}};
-      const int r = ::poll(fds, 2, -1);
+      // The first two entries are the wake-up and the listening socket; the
+      // listening socket is left alone while the table is full.
+      fds.clear();
+      fds.push_back({wake, POLLIN, 0});
+      fds.push_back({conns.size() < kMaxConnections ? fd : -1, POLLIN, 0});
+      Clock::time_point next = Clock::time_point::max();
+      for (const connection& c : conns) {
+        fds.push_back({c.fd, POLLIN, 0});
+        next = std::min(next, c.deadline);
+      }
+      int wait = -1;
+      if (next != Clock::time_point::max()) {
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(next - Clock::now()).count();
+        wait = static_cast<int>(std::clamp<int64_t>(left, 0, 60000));
+      }
+      const int r = ::poll(fds.data(), fds.size(), wait);
       if (r < 0) {
         if (errno == EINTR) continue;
         break;
       }
-      if (fds[1].revents != 0) break;
-      if ((fds[0].revents & POLLIN) == 0) continue;
-      const int conn = ::accept4(fd, nullptr, nullptr, SOCK_CLOEXEC);
-      if (conn >= 0) serveConnection(conn, admit, accept, timeout);
+      if (fds[0].revents != 0) break;
+
+      // Connections first (their entries match conns as it was polled), then
+      // time-outs, then newcomers.
+      const auto now = Clock::now();
+      size_t keep = 0;
+      for (size_t i = 0; i < conns.size(); ++i) {
+        connection& c = conns[i];
+        bool open = true;
+        if (fds[i + 2].revents != 0) open = srv.advance(c);
+        if (open && c.deadline <= now) open = false;
+        if (!open) {
+          ::close(c.fd);
+          continue;
+        }
+        if (keep != i) conns[keep] = std::move(c);
+        ++keep;
+      }
+      conns.resize(keep);
+
+      if ((fds[1].revents & POLLIN) != 0) {
+        while (conns.size() < kMaxConnections) {
+          const int conn = ::accept4(fd, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
+          if (conn < 0) break;
+          if (!sameUser(conn)) {
+            ::close(conn);
+            continue;
+          }
+          connection c;
+          c.fd = conn;
+          c.deadline = Clock::now() + timeout;
+          conns.push_back(std::move(c));
+        }
+      }
     }
   }
+  // Shutdown drops every connection at once: their senders see the end and
+  // retry or give up, and nothing they sent takes effect.
+  for (const connection& c : conns)
+    ::close(c.fd);
   ::close(wake);
+  channel.wake = -1;
 }
 
 bool SendToInstance(const std::string& name, const ForwardHeader& header, std::string_view payload,
                     std::chrono::milliseconds timeout) {
+  const auto deadline = Clock::now() + timeout;
   const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
   if (fd < 0) return false;
+  // A connect to a listener whose backlog is full waits for room; the send
+  // time-out bounds that wait (0 would mean no bound at all).
+  const int64_t ms = std::max<int64_t>(timeout.count(), 1);
+  timeval tv{};
+  tv.tv_sec = static_cast<time_t>(ms / 1000);
+  tv.tv_usec = static_cast<suseconds_t>((ms % 1000) * 1000);
   sockaddr_un addr{};
   const socklen_t len = abstractAddress(name, addr);
-  if (::connect(fd, reinterpret_cast<sockaddr*>(&addr), len) != 0) {
+  if (::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &tv, sizeof tv) != 0 ||
+      ::connect(fd, reinterpret_cast<sockaddr*>(&addr), len) != 0) {
     ::close(fd);
     return false;
   }
-  std::string message(12, '\0');
+  std::string message(kHeaderBytes, '\0');
   std::memcpy(message.data(), &header.Tag, 8);
   std::memcpy(message.data() + 8, &header.Size, 4);
   message.append(payload);
 
   // Write while watching for the answer: a receiver that refuses the header
-  // answers without reading the rest.
-  const auto deadline = Clock::now() + timeout;
+  // answers without reading the rest (and a write that fails then still
+  // leaves the answer to read).
   size_t sent = 0;
+  bool writable = true;
   bool answered = false;
   for (;;) {
-    const short want = sent < message.size() ? (POLLIN | POLLOUT) : POLLIN;
+    const short want = writable && sent < message.size() ? (POLLIN | POLLOUT) : POLLIN;
     pollfd p{fd, want, 0};
     const int r = ::poll(&p, 1, remainingMS(deadline));
     if (r < 0 && errno == EINTR) continue;
     if (r <= 0) break;
     if (p.revents & (POLLIN | POLLHUP | POLLERR)) {
       char reply = 0;
-      answered = ::recv(fd, &reply, 1, MSG_DONTWAIT) == 1;
+      if (::recv(fd, &reply, 1, MSG_DONTWAIT) != 1) break;
+      // An acceptance counts only once confirmed: a receiver that is already
+      // gone makes this fail, and the next attempt sends again.
+      answered = reply != kAccepted || ::send(fd, &kConfirmed, 1, MSG_NOSIGNAL | MSG_DONTWAIT) == 1;
       break;
     }
     if (p.revents & POLLOUT) {
       const ssize_t n =
           ::send(fd, message.data() + sent, message.size() - sent, MSG_NOSIGNAL | MSG_DONTWAIT);
-      if (n < 0 && errno != EAGAIN && errno != EINTR) break;
       if (n > 0) sent += static_cast<size_t>(n);
+      if (n < 0 && errno != EAGAIN && errno != EINTR) writable = false;
     }
   }
   ::close(fd);
