@@ -157,5 +157,21 @@ TEST_F(WindowProcTest, ClosingTheVideoWindowKeepsTheProcessAndTheLastWindowEndsI
   EXPECT_TRUE(app().Ctx.Cancelled());
 }
 
+TEST_F(WindowProcTest, NamesThatAreNotUTF8AreDrawnWithoutLibraryWarnings) {
+  Window& w = music();
+  const std::string path = "/m/Caf\xe9 \xff\xfe\x80.mp3";  // Latin-1 bytes and strays
+  w.Queue.Add({path});
+  w.Status = "\xc3(\xed\xa0\x80";  // a cut sequence and an encoded surrogate
+  headless::TakeLibraryWarnings();
+  int width = 0, height = 0;
+  const std::vector<uint32_t> pixels = headless::Paint(w.Hwnd, width, height);
+  ASSERT_EQ(pixels.size(), static_cast<size_t>(width) * height);
+  ASSERT_GT(width, 0);
+  EXPECT_EQ(headless::TakeLibraryWarnings(), std::vector<std::string>());
+  // Only the drawing changes: the track still opens by its real bytes.
+  ASSERT_EQ(w.Queue.Tracks.size(), 1u);
+  EXPECT_EQ(w.Queue.Tracks[0]->Path, path);
+}
+
 }  // namespace
 }  // namespace velton

@@ -74,6 +74,10 @@ void AdvanceTime(std::chrono::milliseconds d);
 // Paints the window into a new image and returns its pixels (0xAARRGGBB).
 std::vector<uint32_t> Paint(WindowHandle h, int& width, int& height);
 
+// Warnings and critical messages the drawing libraries (GLib, Cairo, Pango)
+// logged since the last call; they still reach standard error too.
+std::vector<std::string> TakeLibraryWarnings();
+
 void ScriptAnswers(std::vector<platform::MessageAnswer> answers);
 std::vector<MessageRecord> Messages();
 

@@ -3,6 +3,7 @@
 #include <cairo.h>
 #include <pango/pangocairo.h>
 
+#include "base/utf8.h"
 #include "render/painter.h"
 
 namespace velton {
@@ -27,9 +28,13 @@ void Fill(Painter& p, Box b, uint32_t argb) {
   cairo_restore(cr);
 }
 
-void Text(Painter& p, const std::string& text, Box b, double size, uint32_t argb, bool bold) {
+void Text(Painter& p, const std::string& raw, Box b, double size, uint32_t argb, bool bold) {
   auto* cr = static_cast<cairo_t*>(p.Backend);
-  if (cr == nullptr || text.empty()) return;
+  if (cr == nullptr || raw.empty()) return;
+  // Names from the file system may be any bytes; Pango takes only UTF-8 and
+  // complains on every paint otherwise. The name itself is left as it is.
+  const std::string valid = IsValidUTF8(raw) ? std::string() : ValidUTF8(raw);
+  const std::string& text = valid.empty() ? raw : valid;
   cairo_save(cr);
   PangoLayout* layout = pango_cairo_create_layout(cr);
   PangoFontDescription* font = pango_font_description_new();
