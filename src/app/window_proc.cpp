@@ -22,15 +22,23 @@ void paint(Application& app, Window& w, Painter& p) {
   static bool firstPaint = true;
   const double W = p.Width / p.S, H = p.Height / p.S;
   Fill(p, Box{0, 0, W, H}, PaletteColour(palette::bg));
-  Text(p, KindInfo(w.Kind).Title, Box{20, 14, W - 40, 26}, 14, PaletteColour(palette::muted));
+  TextStyle style;
+  style.Ellipsize = true;
+  style.Size = 14;
+  Text(p, KindInfo(w.Kind).Title, PaletteColour(palette::muted), style, Box{20, 14, W - 40, 26});
   if (const TrackRef t = CurrentTrack(w)) {
-    Text(p, t->Title, Box{20, H / 2 - 40, W - 40, 40}, 26, PaletteColour(palette::text), true);
+    style.Size = 26;
+    style.Weight = 700;
+    Text(p, t->Title, PaletteColour(palette::text), style, Box{20, H / 2 - 40, W - 40, 40});
+    style.Size = 16;
+    style.Weight = 400;
     if (!t->Artist.empty()) {
-      Text(p, t->Artist, Box{20, H / 2 + 4, W - 40, 26}, 16, PaletteColour(palette::muted));
+      Text(p, t->Artist, PaletteColour(palette::muted), style, Box{20, H / 2 + 4, W - 40, 26});
     }
   }
   const std::string& status = !app.Ready && !app.BootStatus.empty() ? app.BootStatus : w.Status;
-  Text(p, status, Box{20, H - 44, W - 40, 28}, 14, PaletteColour(palette::text));
+  style.Size = 14;
+  Text(p, status, PaletteColour(palette::text), style, Box{20, H - 44, W - 40, 28});
   if (firstPaint) {
     firstPaint = false;
     Diag("first paint %.1f ms after start, window \"%s\"", MillisSinceStart(),
@@ -47,6 +55,8 @@ void destroyed(Application& app, Window& w) {
   std::erase_if(app.Overlays, [h](const auto& o) { return o.second.Owner == h; });
   app.Windows.erase(h);  // w is gone from here on
   if (app.Windows.empty()) {
+    // Nothing paints any more; fonts, layouts and icon images go.
+    ReleaseDrawingCaches();
     app.Cancel();
     platform::QuitUILoop();
   }
