@@ -69,6 +69,9 @@ void Gradient(Painter& p, Box b, uint32_t top, uint32_t bottom);
 void Line(Painter& p, uint32_t colour, PointF a, PointF b, double width);
 void Ellipse(Painter& p, uint32_t colour, bool outline, Box b, double width);
 void Poly(Painter& p, const std::vector<PointF>& points, uint32_t colour);
+// Several closed rings filled together, alternate rule: a ring inside
+// another cuts a hole.
+void PolyRings(Painter& p, const std::vector<std::vector<PointF>>& rings, uint32_t colour);
 // A fill of 0 leaves the inside as it was; a border of 0 draws none.
 void Round(Painter& p, uint32_t fill, uint32_t border, Box b, double radius);
 

@@ -76,6 +76,16 @@ TEST(PainterTest, RoundWithALargeRadiusIsACircleAndFillZeroLeavesTheInside) {
   EXPECT_EQ(c.at(89, 20), kBlue);   // its right side
 }
 
+TEST(PainterTest, ARingInsideAnotherCutsAHole) {
+  Canvas c(60, 60, 1);
+  PolyRings(c.p, {{{0, 0}, {60, 0}, {60, 60}, {0, 60}}, {{20, 20}, {40, 20}, {40, 40}, {20, 40}}},
+            kRed);
+  c.finish();
+  EXPECT_EQ(c.at(10, 30), kRed);
+  EXPECT_EQ(c.at(30, 30), kWhite);
+  EXPECT_EQ(c.countNot(kWhite, Rect{20, 20, 40, 40}), 0);
+}
+
 TEST(PainterTest, PenWidthsNeverFallUnderOnePixel) {
   struct Case {
     double scale, width;

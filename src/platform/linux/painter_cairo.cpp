@@ -356,6 +356,23 @@ void Poly(Painter& p, const std::vector<PointF>& points, uint32_t colour) {
   cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
 }
 
+void PolyRings(Painter& p, const std::vector<std::vector<PointF>>& rings, uint32_t colour) {
+  if (!usable(p)) return;
+  cairo_t* cr = ctx(p);
+  cairo_new_path(cr);
+  for (const auto& ring : rings) {
+    if (ring.size() < 3) continue;
+    cairo_new_sub_path(cr);
+    for (const PointF& pt : ring)
+      cairo_line_to(cr, I(p, pt.X), I(p, pt.Y));
+    cairo_close_path(cr);
+  }
+  cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+  setColour(cr, colour);
+  cairo_fill(cr);
+  cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+}
+
 void Round(Painter& p, uint32_t fill, uint32_t border, Box b, double radius) {
   if (!usable(p) || !(b.W > 0) || !(b.H > 0)) return;
   cairo_t* cr = ctx(p);
