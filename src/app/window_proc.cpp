@@ -7,8 +7,8 @@
 #include "base/diagnostics.h"
 #include "input/actions.h"
 #include "platform/ui_loop.h"
+#include "render/paint_buffer.h"
 #include "render/painter.h"
-#include "render/palette.h"
 
 namespace velton {
 
@@ -17,38 +17,10 @@ namespace {
 constexpr int kMetaTimer = 1;
 constexpr double kBorder = 6, kCorner = 12, kCaptionBand = 53;
 
-// Until the screens are drawn, a window shows what it plays and what is happening.
-void paint(Application& app, Window& w, Painter& p) {
-  static bool firstPaint = true;
-  const double W = p.Width / p.S, H = p.Height / p.S;
-  Fill(p, Box{0, 0, W, H}, PaletteColour(palette::bg));
-  TextStyle style;
-  style.Ellipsize = true;
-  style.Size = 14;
-  Text(p, KindInfo(w.Kind).Title, PaletteColour(palette::muted), style, Box{20, 14, W - 40, 26});
-  if (const TrackRef t = CurrentTrack(w)) {
-    style.Size = 26;
-    style.Weight = 700;
-    Text(p, t->Title, PaletteColour(palette::text), style, Box{20, H / 2 - 40, W - 40, 40});
-    style.Size = 16;
-    style.Weight = 400;
-    if (!t->Artist.empty()) {
-      Text(p, t->Artist, PaletteColour(palette::muted), style, Box{20, H / 2 + 4, W - 40, 26});
-    }
-  }
-  const std::string& status = !app.Ready && !app.BootStatus.empty() ? app.BootStatus : w.Status;
-  style.Size = 14;
-  Text(p, status, PaletteColour(palette::text), style, Box{20, H - 44, W - 40, 28});
-  if (firstPaint) {
-    firstPaint = false;
-    Diag("first paint %.1f ms after start, window \"%s\"", MillisSinceStart(),
-         KindInfo(w.Kind).Title);
-  }
-}
-
 void destroyed(Application& app, Window& w) {
   const WindowHandle h = w.Hwnd;
   w.Art.reset();
+  CloseBuffers(w);
   if (app.SettingsWindow == &w) app.SettingsWindow = nullptr;
   if (app.MusicWindow == &w) app.MusicWindow = nullptr;
   if (app.VideoWindow == &w) app.VideoWindow = nullptr;
@@ -105,7 +77,7 @@ int FrameHitTest(const Window& w, PointF p, double width, double height, bool ma
 intptr_t windowProc(Application& app, Window& w, const Event& e) {
   switch (e.type) {
     case EventType::Paint:
-      if (e.painter != nullptr) paint(app, w, *e.painter);
+      if (e.painter != nullptr) Paint(app, w, *e.painter, e.area);
       return 0;
     case EventType::Size:
       LayoutVideo(app, w);
@@ -132,6 +104,10 @@ intptr_t windowProc(Application& app, Window& w, const Event& e) {
     }
     case EventType::Timer:
       if (w.Kind == MediaKind::Music && e.timerID == kMetaTimer) RequestMeta(app, w);
+      // The turntable's tick; it turns once the turntable is drawn.
+      if (w.Kind == MediaKind::Music && e.timerID == kRecordTimer) {
+        invalidateBox(w, kDirtyArt, artRegion(w));
+      }
       return 0;
     case EventType::Wheel:
       wheel(app, w, e);

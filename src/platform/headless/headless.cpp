@@ -289,6 +289,15 @@ void AdvanceTime(std::chrono::milliseconds d) {
 }
 
 std::vector<uint32_t> Paint(WindowHandle h, int& width, int& height) {
+  const headless::WindowRecord* w = live(h);
+  if (w == nullptr) {
+    width = height = 0;
+    return {};
+  }
+  return PaintArea(h, Rect{0, 0, w->Spec.Width, w->Spec.Height}, width, height);
+}
+
+std::vector<uint32_t> PaintArea(WindowHandle h, Rect area, int& width, int& height) {
   width = height = 0;
   WindowRecord* w = live(h);
   if (w == nullptr) return {};
@@ -304,6 +313,7 @@ std::vector<uint32_t> Paint(WindowHandle h, int& width, int& height) {
   Event e;
   e.type = EventType::Paint;
   e.painter = &p;
+  e.area = area;
   deliver(h, e);
   cairo_destroy(cr);
   cairo_surface_flush(surface);
@@ -424,6 +434,10 @@ bool IsMinimized(WindowHandle h) {
 
 void InvalidateWindow(WindowHandle h) {
   if (headless::WindowRecord* w = live(h)) ++w->Invalidated;
+}
+
+void InvalidateWindowRect(WindowHandle h, Rect r) {
+  if (headless::WindowRecord* w = live(h)) w->InvalidatedRects.push_back(r);
 }
 
 double WindowScale(WindowHandle h) {
