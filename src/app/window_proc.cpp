@@ -1,6 +1,7 @@
 #include "app/window_proc.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "app/application.h"
 #include "app/fault.h"
@@ -117,7 +118,8 @@ intptr_t windowProc(Application& app, Window& w, const Event& e) {
       if (w.Kind != MediaKind::Settings) OpenPaths(app, e.paths, w.Hwnd, false);
       return 0;
     case EventType::DpiChanged: {
-      w.Scale = e.scale;
+      // A scale the platform could not tell draws at one pixel per unit.
+      w.Scale = std::isfinite(e.scale) && e.scale > 0 ? e.scale : 1;
       ApplySizeLimits(w);
       LayoutVideo(app, w);
       Refresh(app, w);

@@ -2,6 +2,7 @@
 // test, the wheel, drops, size limits and video fullscreen.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 
 #include "app/window_proc.h"
@@ -171,6 +172,18 @@ TEST_F(WindowProcTest, NamesThatAreNotUTF8AreDrawnWithoutLibraryWarnings) {
   // Only the drawing changes: the track still opens by its real bytes.
   ASSERT_EQ(w.Queue.Tracks.size(), 1u);
   EXPECT_EQ(w.Queue.Tracks[0]->Path, path);
+}
+
+TEST_F(WindowProcTest, AScaleThePlatformCannotTellDrawsAtOnePixelPerUnit) {
+  Window& w = music();
+  for (double scale : {0.0, -1.0, double(NAN), 1.5}) {
+    Event e = MakeEvent(EventType::DpiChanged);
+    e.scale = scale;
+    send(w, e);
+    EXPECT_EQ(w.Scale, scale == 1.5 ? 1.5 : 1.0) << scale;
+    int width = 0, height = 0;
+    EXPECT_FALSE(headless::Paint(w.Hwnd, width, height).empty()) << scale;
+  }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <string>
 
 #include "app/application.h"
@@ -213,6 +214,28 @@ TEST_F(WidgetTest, ScaleTwoDrawsTheScaleOnePictureAtTwiceTheSize) {
   }
   EXPECT_LT(double(total) / halved.size(), 4.0);
   EXPECT_EQ(far, 0);
+}
+
+TEST_F(WidgetTest, ImageIconsComeFromTheExecutableFolderAndTheVectorsStandIn) {
+  testing::TempDir exe;
+  std::filesystem::create_directories(exe / "assets");
+  std::filesystem::copy(std::string(VELTON_TEST_DIR) + "/../assets/icons", exe / "assets/icons");
+  auto icon = [&](const std::string& folder, const char* name) {
+    app.ExeDir = folder;
+    return draw(60, 60, 1, [&](Painter& p) { Icon(p, name, 0xFFF1EFEA, Box{10, 10, 40, 40}); });
+  };
+  // The gear image has a transparent hole; the vector gear fills its hole with the well colour.
+  EXPECT_EQ(icon(exe.path, "settings").at(30, 30), 0xFF111820u);
+  EXPECT_EQ(icon("", "settings").at(30, 30), 0xFF10171Eu);
+  // The tinted image takes the icon colour.
+  EXPECT_EQ(icon(exe.path, "settings").at(30, 21), 0xFFF1EFEAu);
+  // The "1" of repeat-one is drawn over the arrows either way.
+  for (const std::string& folder : {exe.path, std::string()}) {
+    const Canvas plain = icon(folder, "repeat"), one = icon(folder, "repeatone");
+    EXPECT_GT(one.countNot(0xFF111820, Rect{24, 20, 36, 40}),
+              plain.countNot(0xFF111820, Rect{24, 20, 36, 40}) + 10)
+        << folder;
+  }
 }
 
 }  // namespace
