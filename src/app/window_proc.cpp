@@ -113,6 +113,16 @@ intptr_t windowProc(Application& app, Window& w, const Event& e) {
     case EventType::Wheel:
       wheel(app, w, e);
       return 0;
+    case EventType::MouseMove: {
+      // Hover shows on the control under the pointer and its tip in the
+      // footer; the rest of pointer handling comes with the clicks.
+      std::string id = HitTest(w.Hits, e.point.X, e.point.Y);
+      if (id != w.Hover) {
+        w.Hover = std::move(id);
+        Refresh(app, w);
+      }
+      return 0;
+    }
     case EventType::DropFiles:
       Diag("drop %zu paths on \"%s\"", e.paths.size(), KindInfo(w.Kind).Title);
       if (w.Kind != MediaKind::Settings) OpenPaths(app, e.paths, w.Hwnd, false);

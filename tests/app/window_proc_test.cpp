@@ -186,5 +186,29 @@ TEST_F(WindowProcTest, AScaleThePlatformCannotTellDrawsAtOnePixelPerUnit) {
   }
 }
 
+TEST_F(WindowProcTest, ThePointerHoversControlsAndRepaintsOnlyWhenTheControlChanges) {
+  Window& w = music();  // 1000 x 600: the close button is at (946, 8, 42, 36)
+  int width = 0, height = 0;
+  auto closeCentre = [&] {
+    const auto px = headless::Paint(w.Hwnd, width, height);
+    return px[static_cast<size_t>(26) * width + 951];  // inside the button, beside its icon
+  };
+  const uint32_t plain = closeCentre();
+  struct Case {
+    double x, y;
+    const char* hover;
+    bool repaint;
+  } cases[] = {{967, 26, "close", true}, {960, 30, "close", false}, {500, 300, "", true}};
+  for (const Case& c : cases) {
+    w.PaintDirty = 0;
+    Event e = MakeEvent(EventType::MouseMove);
+    e.point = PointF{c.x, c.y};
+    send(w, e);
+    EXPECT_EQ(w.Hover, c.hover) << c.x;
+    EXPECT_EQ(w.PaintDirty != 0, c.repaint) << c.x;
+    EXPECT_EQ(closeCentre() != plain, std::string(c.hover) == "close") << c.x;
+  }
+}
+
 }  // namespace
 }  // namespace velton
