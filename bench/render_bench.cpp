@@ -67,12 +67,13 @@ struct Scene {
   paintBacking screen;
 };
 
+// Into the back buffer only; presenting is measured on its own below.
 void BM_FullPaint(benchmark::State& state) {
   Scene s(state.range(0) / 2.0);
   for (auto _ : state) {
     Painter target = painterOnBacking(s.screen, nullptr, Rect{}, 1);
     s.w.PaintDirty = kDirtyAll;
-    Paint(s.app, s.w, target, Rect{0, 0, s.screen.Width, s.screen.Height});
+    Paint(s.app, s.w, target, Rect{});
     Painter p = painterOnBacking(s.w.Back, nullptr, Rect{}, s.w.Scale);
     s.widgets(p);
     Finish(p);
@@ -102,10 +103,21 @@ void BM_PresentDamagedRect(benchmark::State& state) {
   Finish(target);
 }
 
+// The whole window, as after a resize or an uncovering.
+void BM_PresentWholeWindow(benchmark::State& state) {
+  Scene s(state.range(0) / 2.0);
+  Painter target = painterOnBacking(s.screen, nullptr, Rect{}, 1);
+  Paint(s.app, s.w, target, Rect{0, 0, s.screen.Width, s.screen.Height});
+  for (auto _ : state)
+    blitPaint(target, s.w.Back, Rect{0, 0, s.screen.Width, s.screen.Height});
+  Finish(target);
+}
+
 // The argument is twice the scale.
 BENCHMARK(BM_FullPaint)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WaveRegionRepaint)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PresentDamagedRect)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PresentWholeWindow)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace velton
