@@ -1,5 +1,7 @@
 #include "app/window.h"
 
+#include "render/paint_buffer.h"
+
 #include <algorithm>
 #include <cmath>
 #include <memory>
@@ -18,7 +20,6 @@ namespace {
 
 constexpr int kMetaTimer = 1;
 constexpr int kMetaTimerMS = 250;
-constexpr int kRecordTimer = 2;
 
 bool isVideo(const Window& w) {
   return w.Kind == MediaKind::Video;
@@ -239,15 +240,17 @@ void Snapshot(Application& app, Window& w, const struct Snapshot& s) {
 
   if (w.State == oldState && w.Length == oldLength && w.Seekable == oldSeekable &&
       w.Status == oldStatus) {
-    // Only the position moved: the progress area alone would do, and until
-    // the screens keep back buffers that is the whole window.
-    if (w.Time != oldTime) Refresh(app, w);
+    // Only the position moved: the progress region alone is redrawn.
+    if (w.Time != oldTime) RefreshProgress(app, w);
+    UpdateRecordTimer(app, w);
     return;
   }
   Refresh(app, w);
 }
 
-void Refresh(Application& /*app*/, Window& w) {
+void Refresh(Application& app, Window& w) {
+  w.PaintDirty |= kDirtyAll;
+  UpdateRecordTimer(app, w);
   if (w.Closing || platform::IsMinimized(w.Hwnd)) return;
   // Repainting over a fullscreen picture without controls would only disturb it.
   if (!(isVideo(w) && w.Fullscreen && w.ControlsHidden)) platform::InvalidateWindow(w.Hwnd);
@@ -273,6 +276,7 @@ void RequestClose(Application& app, Window& w) {
   if (w.WaveCancel) w.WaveCancel();
   platform::KillWindowTimer(w.Hwnd, kMetaTimer);
   platform::KillWindowTimer(w.Hwnd, kRecordTimer);
+  w.RecordTimer = false;
   platform::ShowTopWindow(w.Hwnd, false);
   const WindowHandle h = w.Hwnd;
   if (w.Kind == MediaKind::Settings) {

@@ -2,6 +2,7 @@
 // operations on it. Only the UI thread touches a Window.
 #pragma once
 
+#include <array>
 #include <chrono>
 #include <cstdint>
 #include <functional>
@@ -19,6 +20,7 @@
 #include "platform/image.h"
 #include "platform/window.h"
 #include "render/geometry.h"
+#include "render/painter.h"
 #include "visualizer/visualizer_clock.h"
 #include "wave/wave_presentation.h"
 
@@ -43,6 +45,14 @@ struct Window {
   std::optional<velton::MusicSession> MusicSession;
   std::shared_ptr<NativePlayer> Player;
   bool PlayerEnded = false;  // its task has ended (a close, or a player the engine refused)
+
+  // drawing
+  paintBacking Back;                        // the whole client area, kept between paints
+  std::array<paintBacking, 2> DynamicBack;  // the art and the wave region
+  double BackScale = 0;                     // the scale Back was drawn at
+  uint8_t PaintDirty = 0;                   // 1 everything, 2 art region, 4 wave region
+  Box ArtBox;                               // cover of the last full music paint
+  bool RecordTimer = false;                 // the turntable timer runs
 
   // interaction
   std::vector<Hit> Hits;

@@ -1,14 +1,15 @@
 #include "app/window_proc.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "app/application.h"
 #include "app/fault.h"
 #include "base/diagnostics.h"
 #include "input/actions.h"
 #include "platform/ui_loop.h"
+#include "render/paint_buffer.h"
 #include "render/painter.h"
-#include "render/palette.h"
 
 namespace velton {
 
@@ -17,36 +18,18 @@ namespace {
 constexpr int kMetaTimer = 1;
 constexpr double kBorder = 6, kCorner = 12, kCaptionBand = 53;
 
-// Until the screens are drawn, a window shows what it plays and what is happening.
-void paint(Application& app, Window& w, Painter& p) {
-  static bool firstPaint = true;
-  const double W = p.Width / p.S, H = p.Height / p.S;
-  Fill(p, Box{0, 0, W, H}, PaletteColour(palette::bg));
-  Text(p, KindInfo(w.Kind).Title, Box{20, 14, W - 40, 26}, 14, PaletteColour(palette::muted));
-  if (const TrackRef t = CurrentTrack(w)) {
-    Text(p, t->Title, Box{20, H / 2 - 40, W - 40, 40}, 26, PaletteColour(palette::text), true);
-    if (!t->Artist.empty()) {
-      Text(p, t->Artist, Box{20, H / 2 + 4, W - 40, 26}, 16, PaletteColour(palette::muted));
-    }
-  }
-  const std::string& status = !app.Ready && !app.BootStatus.empty() ? app.BootStatus : w.Status;
-  Text(p, status, Box{20, H - 44, W - 40, 28}, 14, PaletteColour(palette::text));
-  if (firstPaint) {
-    firstPaint = false;
-    Diag("first paint %.1f ms after start, window \"%s\"", MillisSinceStart(),
-         KindInfo(w.Kind).Title);
-  }
-}
-
 void destroyed(Application& app, Window& w) {
   const WindowHandle h = w.Hwnd;
   w.Art.reset();
+  CloseBuffers(w);
   if (app.SettingsWindow == &w) app.SettingsWindow = nullptr;
   if (app.MusicWindow == &w) app.MusicWindow = nullptr;
   if (app.VideoWindow == &w) app.VideoWindow = nullptr;
   std::erase_if(app.Overlays, [h](const auto& o) { return o.second.Owner == h; });
   app.Windows.erase(h);  // w is gone from here on
   if (app.Windows.empty()) {
+    // Nothing paints any more; fonts, layouts and icon images go.
+    ReleaseDrawingCaches();
     app.Cancel();
     platform::QuitUILoop();
   }
@@ -95,7 +78,7 @@ int FrameHitTest(const Window& w, PointF p, double width, double height, bool ma
 intptr_t windowProc(Application& app, Window& w, const Event& e) {
   switch (e.type) {
     case EventType::Paint:
-      if (e.painter != nullptr) paint(app, w, *e.painter);
+      if (e.painter != nullptr) Paint(app, w, *e.painter, e.area);
       return 0;
     case EventType::Size:
       LayoutVideo(app, w);
@@ -122,16 +105,31 @@ intptr_t windowProc(Application& app, Window& w, const Event& e) {
     }
     case EventType::Timer:
       if (w.Kind == MediaKind::Music && e.timerID == kMetaTimer) RequestMeta(app, w);
+      // The turntable's tick; it turns once the turntable is drawn.
+      if (w.Kind == MediaKind::Music && e.timerID == kRecordTimer) {
+        invalidateBox(w, kDirtyArt, artRegion(w));
+      }
       return 0;
     case EventType::Wheel:
       wheel(app, w, e);
       return 0;
+    case EventType::MouseMove: {
+      // Hover shows on the control under the pointer and its tip in the
+      // footer; the rest of pointer handling comes with the clicks.
+      std::string id = HitTest(w.Hits, e.point.X, e.point.Y);
+      if (id != w.Hover) {
+        w.Hover = std::move(id);
+        Refresh(app, w);
+      }
+      return 0;
+    }
     case EventType::DropFiles:
       Diag("drop %zu paths on \"%s\"", e.paths.size(), KindInfo(w.Kind).Title);
       if (w.Kind != MediaKind::Settings) OpenPaths(app, e.paths, w.Hwnd, false);
       return 0;
     case EventType::DpiChanged: {
-      w.Scale = e.scale;
+      // A scale the platform could not tell draws at one pixel per unit.
+      w.Scale = std::isfinite(e.scale) && e.scale > 0 ? e.scale : 1;
       ApplySizeLimits(w);
       LayoutVideo(app, w);
       Refresh(app, w);

@@ -17,7 +17,7 @@ struct Painter;
 using WindowHandle = std::uintptr_t;
 
 enum class EventType {
-  Paint,      // painter set; draw the whole client area
+  Paint,      // painter on the window's surface (client size); bring area up to date
   Size,       // width, height: new client size in device pixels
   Close,      // the user or the system asks the window to close
   Destroy,    // the native window is gone
@@ -66,6 +66,7 @@ struct Event {
   int timerID = 0;
   double scale = 1;
   Painter* painter = nullptr;
+  Rect area;  // Paint: the damaged rectangle in device pixels
 };
 
 inline Event MakeEvent(EventType type) {

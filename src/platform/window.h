@@ -45,6 +45,8 @@ bool IsMaximized(WindowHandle h);
 void MaximizeWindow(WindowHandle h);
 // Asks for a Paint event (top-level and child windows).
 void InvalidateWindow(WindowHandle h);
+// Asks for a Paint event of a rectangle of the client area (device pixels).
+void InvalidateWindowRect(WindowHandle h, Rect r);
 // Device pixels per window unit.
 double WindowScale(WindowHandle h);
 // The client area's size.

@@ -29,6 +29,8 @@ constexpr uint32_t kAccentDim[3][3] = {{0xFF40392F, 0xFFD9EEF4, 0xFFFFE5F2},
                                        {0xFF303C48, 0xFFDCE9ED, 0xFFE5EEFF},
                                        {0xFF293E38, 0xFFDDEEE5, 0xFFE3F5EF}};
 
+constexpr uint32_t kAccentBorder[3] = {0xFF74634C, 0xFF9BC4CF, 0xFF8BB9E8};
+
 Colours current = kThemes[0];
 
 int themeIndex(int theme) {
@@ -54,6 +56,10 @@ uint32_t accentColour(int theme, int accentChoice) {
 
 uint32_t accentDimColour(int theme, int accentChoice) {
   return kAccentDim[accentIndex(accentChoice)][themeIndex(theme)];
+}
+
+uint32_t accentBorderColour(int theme) {
+  return kAccentBorder[themeIndex(theme)];
 }
 
 }  // namespace velton

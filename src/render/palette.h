@@ -46,5 +46,7 @@ void setPalette(int theme);
 
 uint32_t accentColour(int theme, int accentChoice);
 uint32_t accentDimColour(int theme, int accentChoice);
+// The border of pills; by theme only.
+uint32_t accentBorderColour(int theme);
 
 }  // namespace velton

@@ -2,6 +2,7 @@
 // test, the wheel, drops, size limits and video fullscreen.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 
 #include "app/window_proc.h"
@@ -155,6 +156,58 @@ TEST_F(WindowProcTest, ClosingTheVideoWindowKeepsTheProcessAndTheLastWindowEndsI
   send(music(), MakeEvent(EventType::Close));
   EXPECT_TRUE(headless::QuitRequested());
   EXPECT_TRUE(app().Ctx.Cancelled());
+}
+
+TEST_F(WindowProcTest, NamesThatAreNotUTF8AreDrawnWithoutLibraryWarnings) {
+  Window& w = music();
+  const std::string path = "/m/Caf\xe9 \xff\xfe\x80.mp3";  // Latin-1 bytes and strays
+  w.Queue.Add({path});
+  w.Status = "\xc3(\xed\xa0\x80";  // a cut sequence and an encoded surrogate
+  headless::TakeLibraryWarnings();
+  int width = 0, height = 0;
+  const std::vector<uint32_t> pixels = headless::Paint(w.Hwnd, width, height);
+  ASSERT_EQ(pixels.size(), static_cast<size_t>(width) * height);
+  ASSERT_GT(width, 0);
+  EXPECT_EQ(headless::TakeLibraryWarnings(), std::vector<std::string>());
+  // Only the drawing changes: the track still opens by its real bytes.
+  ASSERT_EQ(w.Queue.Tracks.size(), 1u);
+  EXPECT_EQ(w.Queue.Tracks[0]->Path, path);
+}
+
+TEST_F(WindowProcTest, AScaleThePlatformCannotTellDrawsAtOnePixelPerUnit) {
+  Window& w = music();
+  for (double scale : {0.0, -1.0, double(NAN), 1.5}) {
+    Event e = MakeEvent(EventType::DpiChanged);
+    e.scale = scale;
+    send(w, e);
+    EXPECT_EQ(w.Scale, scale == 1.5 ? 1.5 : 1.0) << scale;
+    int width = 0, height = 0;
+    EXPECT_FALSE(headless::Paint(w.Hwnd, width, height).empty()) << scale;
+  }
+}
+
+TEST_F(WindowProcTest, ThePointerHoversControlsAndRepaintsOnlyWhenTheControlChanges) {
+  Window& w = music();  // 1000 x 600: the close button is at (946, 8, 42, 36)
+  int width = 0, height = 0;
+  auto closeCentre = [&] {
+    const auto px = headless::Paint(w.Hwnd, width, height);
+    return px[static_cast<size_t>(26) * width + 951];  // inside the button, beside its icon
+  };
+  const uint32_t plain = closeCentre();
+  struct Case {
+    double x, y;
+    const char* hover;
+    bool repaint;
+  } cases[] = {{967, 26, "close", true}, {960, 30, "close", false}, {500, 300, "", true}};
+  for (const Case& c : cases) {
+    w.PaintDirty = 0;
+    Event e = MakeEvent(EventType::MouseMove);
+    e.point = PointF{c.x, c.y};
+    send(w, e);
+    EXPECT_EQ(w.Hover, c.hover) << c.x;
+    EXPECT_EQ(w.PaintDirty != 0, c.repaint) << c.x;
+    EXPECT_EQ(closeCentre() != plain, std::string(c.hover) == "close") << c.x;
+  }
 }
 
 }  // namespace

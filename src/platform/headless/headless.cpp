@@ -1,6 +1,7 @@
 #include "platform/headless/headless.h"
 
 #include <cairo.h>
+#include <glib.h>
 
 #include <condition_variable>
 #include <mutex>
@@ -48,6 +49,39 @@ struct State {
 State& state() {
   static State s;
   return s;
+}
+
+struct LibraryLog {
+  std::mutex mu;
+  std::vector<std::string> Warnings;
+};
+
+LibraryLog& libraryLog() {
+  static LibraryLog l;
+  return l;
+}
+
+GLogWriterOutput logWriter(GLogLevelFlags level, const GLogField* fields, gsize n, gpointer data) {
+  if ((level & (G_LOG_LEVEL_WARNING | G_LOG_LEVEL_CRITICAL | G_LOG_LEVEL_ERROR)) != 0) {
+    std::string domain, message;
+    for (gsize i = 0; i < n; ++i) {
+      if (fields[i].length >= 0) continue;  // only text fields are of interest
+      const auto* value = static_cast<const char*>(fields[i].value);
+      if (std::string_view(fields[i].key) == "GLIB_DOMAIN") domain = value;
+      if (std::string_view(fields[i].key) == "MESSAGE") message = value;
+    }
+    auto& l = libraryLog();
+    std::lock_guard<std::mutex> lock(l.mu);
+    l.Warnings.push_back(domain + ": " + message);
+  }
+  return g_log_writer_default(level, fields, n, data);
+}
+
+// GLib takes one writer per process, and it must be in place before the
+// first message is logged.
+void captureLibraryLog() {
+  static std::once_flag once;
+  std::call_once(once, [] { g_log_set_writer_func(logWriter, nullptr, nullptr); });
 }
 
 const char* typeName(EventType t) {
@@ -111,6 +145,7 @@ headless::WindowRecord* live(WindowHandle h) {
 namespace headless {
 
 void Reset() {
+  captureLibraryLog();
   ResetShell();
   auto& s = state();
   std::lock_guard<std::mutex> lock(s.mu);
@@ -254,6 +289,15 @@ void AdvanceTime(std::chrono::milliseconds d) {
 }
 
 std::vector<uint32_t> Paint(WindowHandle h, int& width, int& height) {
+  const headless::WindowRecord* w = live(h);
+  if (w == nullptr) {
+    width = height = 0;
+    return {};
+  }
+  return PaintArea(h, Rect{0, 0, w->Spec.Width, w->Spec.Height}, width, height);
+}
+
+std::vector<uint32_t> PaintArea(WindowHandle h, Rect area, int& width, int& height) {
   width = height = 0;
   WindowRecord* w = live(h);
   if (w == nullptr) return {};
@@ -269,6 +313,7 @@ std::vector<uint32_t> Paint(WindowHandle h, int& width, int& height) {
   Event e;
   e.type = EventType::Paint;
   e.painter = &p;
+  e.area = area;
   deliver(h, e);
   cairo_destroy(cr);
   cairo_surface_flush(surface);
@@ -281,6 +326,15 @@ std::vector<uint32_t> Paint(WindowHandle h, int& width, int& height) {
   }
   cairo_surface_destroy(surface);
   return pixels;
+}
+
+std::vector<std::string> TakeLibraryWarnings() {
+  captureLibraryLog();
+  auto& l = libraryLog();
+  std::lock_guard<std::mutex> lock(l.mu);
+  std::vector<std::string> out;
+  out.swap(l.Warnings);
+  return out;
 }
 
 void ScriptAnswers(std::vector<platform::MessageAnswer> answers) {
@@ -380,6 +434,10 @@ bool IsMinimized(WindowHandle h) {
 
 void InvalidateWindow(WindowHandle h) {
   if (headless::WindowRecord* w = live(h)) ++w->Invalidated;
+}
+
+void InvalidateWindowRect(WindowHandle h, Rect r) {
+  if (headless::WindowRecord* w = live(h)) w->InvalidatedRects.push_back(r);
 }
 
 double WindowScale(WindowHandle h) {

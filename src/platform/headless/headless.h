@@ -31,8 +31,9 @@ struct WindowRecord {
   bool Visible = false;
   bool Minimized = false;
   bool Destroyed = false;
-  int Presented = 0;    // times brought to the front
-  int Invalidated = 0;  // repaint requests
+  int Presented = 0;                   // times brought to the front
+  int Invalidated = 0;                 // repaint requests
+  std::vector<Rect> InvalidatedRects;  // partial repaint requests, device pixels
   double Scale = 1;
   std::map<int, int> Timers;  // id -> period in ms
 };
@@ -73,6 +74,12 @@ void AdvanceTime(std::chrono::milliseconds d);
 
 // Paints the window into a new image and returns its pixels (0xAARRGGBB).
 std::vector<uint32_t> Paint(WindowHandle h, int& width, int& height);
+// Paints only the damaged rectangle into the image; the rest stays transparent.
+std::vector<uint32_t> PaintArea(WindowHandle h, Rect area, int& width, int& height);
+
+// Warnings and critical messages the drawing libraries (GLib, Cairo, Pango)
+// logged since the last call; they still reach standard error too.
+std::vector<std::string> TakeLibraryWarnings();
 
 void ScriptAnswers(std::vector<platform::MessageAnswer> answers);
 std::vector<MessageRecord> Messages();

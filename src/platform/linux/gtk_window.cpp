@@ -53,6 +53,10 @@ gboolean onDraw(GtkWidget* area, cairo_t* cr, gpointer data) {
   const int gs = gdkScale(area);
   // The painter works in device pixels; GDK hands a context in its own units.
   cairo_scale(cr, 1.0 / gs, 1.0 / gs);
+  // GDK clips the context to the damaged region; its extents are what the
+  // window's back buffer must bring up to date.
+  double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+  cairo_clip_extents(cr, &x1, &y1, &x2, &y2);
   Painter p;
   p.Backend = cr;
   p.S = unitScale(area);
@@ -61,6 +65,8 @@ gboolean onDraw(GtkWidget* area, cairo_t* cr, gpointer data) {
   Event e;
   e.type = EventType::Paint;
   e.painter = &p;
+  e.area = Rect{static_cast<int32_t>(std::floor(x1)), static_cast<int32_t>(std::floor(y1)),
+                static_cast<int32_t>(std::ceil(x2)), static_cast<int32_t>(std::ceil(y2))};
   deliver(h, e);
   return TRUE;
 }
@@ -571,6 +577,21 @@ void InvalidateWindow(WindowHandle h) {
   } else if (gtk::NativeChild* c = gtk::findChild(h)) {
     gtk_widget_queue_draw(c->Widget);  // the overlays paint themselves too
   }
+}
+
+void InvalidateWindowRect(WindowHandle h, Rect r) {
+  GtkWidget* widget = nullptr;
+  if (gtk::NativeWindow* nw = gtk::find(h)) {
+    widget = nw->Area;
+  } else if (gtk::NativeChild* c = gtk::findChild(h)) {
+    widget = c->Widget;
+  }
+  if (widget == nullptr || r.Right <= r.Left || r.Bottom <= r.Top) return;
+  // GDK takes its own units: grow the rectangle to whole ones.
+  const int gs = gtk::gdkScale(widget);
+  const int left = r.Left / gs, top = r.Top / gs;
+  const int right = (r.Right + gs - 1) / gs, bottom = (r.Bottom + gs - 1) / gs;
+  gtk_widget_queue_draw_area(widget, left, top, right - left, bottom - top);
 }
 
 double WindowScale(WindowHandle h) {

@@ -4,15 +4,9 @@
 #include <gdk-pixbuf/gdk-pixbuf.h>
 
 #include "platform/image.h"
+#include "platform/linux/cairo_bitmap.h"
 
 namespace velton::platform {
-
-struct Bitmap {
-  cairo_surface_t* Surface = nullptr;
-  ~Bitmap() {
-    if (Surface != nullptr) cairo_surface_destroy(Surface);
-  }
-};
 
 bool ProbeImageFile(const std::string& path, ImageInfo& info) {
   int w = 0, h = 0;

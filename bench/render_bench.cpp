@@ -1,0 +1,125 @@
+// Drawing costs on one core: a full paint of a 1920 x 1080 window (title
+// bar, footer and a set of widgets with Japanese text), the wave region
+// repaint, and presenting a damaged rectangle from the back buffer. Each at
+// scale 1 and 2 (the argument).
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+
+#include "app/application.h"
+#include "app/window.h"
+#include "render/paint_buffer.h"
+#include "render/palette.h"
+#include "render/widgets.h"
+
+namespace velton {
+namespace {
+
+constexpr double kWidth = 1920, kHeight = 1080;
+
+struct Scene {
+  explicit Scene(double scale) {
+    app.Ready = true;
+    PublishApp(&app);
+    setPalette(0);
+    w.Kind = MediaKind::Music;
+    w.Scale = scale;
+    w.Queue.Add({"/music/夜明けのスキャット - 由紀さおり.flac"});
+    w.Length = 245000;
+    w.Time = 61000;
+    w.ArtBox = Box{40, 102, 190, 190};
+    w.WaveBox = Box{40, 318, 1400, 84};
+    w.Status = "再生中 · 夜明けのスキャット";
+    ensure(screen, std::lround(kWidth * scale), std::lround(kHeight * scale));
+  }
+  ~Scene() { PublishApp(nullptr); }
+
+  // The widgets a music screen shows besides the title bar and footer.
+  void widgets(Painter& p) {
+    TextStyle title;
+    title.Weight = 600;
+    title.Size = 22;
+    Text(p, "夜明けのスキャット", PaletteColour(palette::text), title, Box{254, 133, 1200, 40});
+    TextStyle line;
+    line.Size = 13;
+    Text(p, "由紀さおり", PaletteColour(palette::muted), line, Box{254, 180, 1200, 28});
+    Text(p, "ゴールデン・ベスト", PaletteColour(palette::faint), line, Box{254, 211, 1200, 25});
+    const double cy = 960;
+    Button(p, w, "previous", "previous", "前の曲 / 動画", false, Box{600, cy - 22, 42, 44});
+    Button(p, w, "next", "next", "次の曲 / 動画", false, Box{742, cy - 22, 42, 44});
+    Button(p, w, "shuffle", "shuffle", "シャッフル", true, Box{547, cy - 18, 32, 36});
+    Button(p, w, "repeat", "repeat", "リピート: オフ", false, Box{798, cy - 22, 42, 44});
+    VolumeBar(p, w, Box{40, 1008, 178, 28});
+    Button(p, w, "rate", "", "1.00x", false, Box{1340, 1008, 50, 28});
+    Pill(p, w, "playall", "すべて再生", Box{1500, 90, 110, 28});
+    Toggle(p, w, "auto", true, Box{1620, 92, 44, 24});
+    for (int row = 0; row < 20; ++row) {
+      TextStyle s;
+      s.Size = 12;
+      s.Ellipsize = true;
+      Text(p, "トラック " + std::to_string(row + 1) + " · とても長い曲名のファイル.mp3",
+           PaletteColour(palette::text), s, Box{1470, 140.0 + row * 40, 420, 36});
+    }
+  }
+
+  Application app;
+  Window w;
+  paintBacking screen;
+};
+
+// Into the back buffer only; presenting is measured on its own below.
+void BM_FullPaint(benchmark::State& state) {
+  Scene s(state.range(0) / 2.0);
+  for (auto _ : state) {
+    Painter target = painterOnBacking(s.screen, nullptr, Rect{}, 1);
+    s.w.PaintDirty = kDirtyAll;
+    Paint(s.app, s.w, target, Rect{});
+    Painter p = painterOnBacking(s.w.Back, nullptr, Rect{}, s.w.Scale);
+    s.widgets(p);
+    Finish(p);
+    Finish(target);
+  }
+}
+
+void BM_WaveRegionRepaint(benchmark::State& state) {
+  Scene s(state.range(0) / 2.0);
+  Painter target = painterOnBacking(s.screen, nullptr, Rect{}, 1);
+  Paint(s.app, s.w, target, Rect{0, 0, s.screen.Width, s.screen.Height});
+  int64_t t = 0;
+  for (auto _ : state) {
+    s.w.Time = (t += 250) % s.w.Length;
+    paintMusicRegions(s.app, s.w, kDirtyWave);
+  }
+  Finish(target);
+}
+
+void BM_PresentDamagedRect(benchmark::State& state) {
+  Scene s(state.range(0) / 2.0);
+  Painter target = painterOnBacking(s.screen, nullptr, Rect{}, 1);
+  Paint(s.app, s.w, target, Rect{0, 0, s.screen.Width, s.screen.Height});
+  const Rect damage = deviceRect(waveRegion(s.w), s.w.Scale);
+  for (auto _ : state)
+    blitPaint(target, s.w.Back, damage);
+  Finish(target);
+}
+
+// The whole window, as after a resize or an uncovering.
+void BM_PresentWholeWindow(benchmark::State& state) {
+  Scene s(state.range(0) / 2.0);
+  Painter target = painterOnBacking(s.screen, nullptr, Rect{}, 1);
+  Paint(s.app, s.w, target, Rect{0, 0, s.screen.Width, s.screen.Height});
+  for (auto _ : state)
+    blitPaint(target, s.w.Back, Rect{0, 0, s.screen.Width, s.screen.Height});
+  Finish(target);
+}
+
+// The argument is twice the scale.
+BENCHMARK(BM_FullPaint)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WaveRegionRepaint)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PresentDamagedRect)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PresentWholeWindow)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace velton
+
+BENCHMARK_MAIN();

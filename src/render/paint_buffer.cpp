@@ -1,0 +1,232 @@
+#include "render/paint_buffer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "app/application.h"
+#include "app/window.h"
+#include "base/diagnostics.h"
+#include "platform/window.h"
+#include "prefs/display_formats.h"
+#include "render/palette.h"
+#include "render/widgets.h"
+
+namespace velton {
+
+namespace {
+
+constexpr const char* kSeekTip = "波形をクリック・ドラッグして再生位置を変更";
+
+// The turntable is not drawn yet: the placeholder cover stands in, and it
+// needs no animation.
+bool turntableAvailable() {
+  return false;
+}
+
+void focusRing(Painter& p, Box b) {
+  Round(p, 0, accent(), Box{b.X - 2, b.Y - 2, b.W + 4, b.H + 4}, 7);
+}
+
+// The waveform well, its playhead and the seek hit. The peaks themselves
+// come with the music screen.
+void wave(Painter& p, Window& w, Box b) {
+  Round(p, PaletteColour(palette::well), 0, b, 8);
+  const double m = b.Y + b.H / 2;
+  Line(p, PaletteColour(palette::stroke), PointF{b.X + 8, m}, PointF{b.X + b.W - 8, m}, 1);
+  if (CurrentTrack(w)) {
+    const double pos = w.Length > 0 ? std::clamp(double(w.Time) / double(w.Length), 0.0, 1.0) : 0;
+    const double x = b.X + b.W * pos;
+    Line(p, PaletteColour(palette::text), PointF{x, b.Y + 7}, PointF{x, b.Y + b.H - 7}, 1);
+    Ellipse(p, accent(), false, Box{x - 3, b.Y + b.H - 7, 6, 6}, 1);
+  }
+  w.Hits.push_back(Hit{"seek", b, kSeekTip});
+}
+
+void timeLabels(Painter& p, const Window& w) {
+  const Box& b = w.WaveBox;
+  TextStyle style;
+  style.Size = 11;
+  Text(p, FormatTime(w.Time), PaletteColour(palette::text), style, Box{b.X, b.Y + b.H + 3, 90, 23});
+  style.Align = kAlignRight;
+  Text(p, FormatTime(w.Length), PaletteColour(palette::muted), style,
+       Box{b.X + b.W - 90, b.Y + b.H + 3, 90, 23});
+}
+
+Box footerBox(const Window& w, double width, double height) {
+  if (w.Kind == MediaKind::Video) return Box{0, height - 27, width, 23};
+  return Box{0, height - 31, width, 24};
+}
+
+void fullPaint(Application& app, Window& w, Painter& target, Rect damage) {
+  static bool firstPaint = true;
+  Painter p = painterOnBacking(w.Back, &target, damage, w.Scale);
+  w.Hits.clear();
+  const double width = w.Back.Width / p.S, height = w.Back.Height / p.S;
+  Fill(p, Box{0, 0, width, height}, PaletteColour(palette::bg));
+  const bool fullscreen = w.Fullscreen && w.Kind != MediaKind::Settings;
+  if (!fullscreen) Title(p, w, width);
+  // The screens themselves come later; the regions a music window already
+  // lays out are drawn as the region repaint draws them.
+  bool seekRing = false;
+  if (w.Kind == MediaKind::Music && !fullscreen) {
+    MusicDynamic(p, app, w, kDirtyArt);
+    if (w.WaveBox.W > 0) {
+      MusicDynamic(p, app, w, kDirtyWave);
+      w.Hits.push_back(Hit{"seek", w.WaveBox, kSeekTip});
+      seekRing = true;  // drawn with the region, as a region repaint draws it
+    }
+  }
+  if (!fullscreen) Footer(p, w, footerBox(w, width, height));
+  if (!w.FocusID.empty() && !(seekRing && w.FocusID == "seek")) {
+    for (const Hit& h : w.Hits) {
+      if (h.ID == w.FocusID) {
+        focusRing(p, h.Area);
+        break;
+      }
+    }
+  }
+  Finish(p);
+  if (firstPaint) {
+    firstPaint = false;
+    Diag("first paint %.1f ms after start, window \"%s\"", MillisSinceStart(),
+         KindInfo(w.Kind).Title);
+  }
+}
+
+}  // namespace
+
+Box artRegion(const Window& w) {
+  const Box& a = w.ArtBox;
+  return Box{a.X - 3, a.Y - 3, a.W + 6, a.H + 6};
+}
+
+Box waveRegion(const Window& w) {
+  const Box& b = w.WaveBox;
+  return Box{b.X - 4, b.Y - 2, b.W + 8, b.H + 29};
+}
+
+Rect deviceRect(Box b, double scale) {
+  auto clampPx = [](double v) { return static_cast<int32_t>(std::clamp(v, -1e9, 1e9)); };
+  if (!std::isfinite(scale) || scale <= 0) scale = 1;
+  return Rect{clampPx(std::floor(b.X * scale)), clampPx(std::floor(b.Y * scale)),
+              clampPx(std::ceil((b.X + b.W) * scale)), clampPx(std::ceil((b.Y + b.H) * scale))};
+}
+
+void Paint(Application& app, Window& w, Painter& target, Rect damage) {
+  const int cw = target.Width, ch = target.Height;
+  if (cw <= 0 || ch <= 0) return;
+  if (!std::isfinite(w.Scale) || w.Scale <= 0) w.Scale = 1;
+  const bool resized =
+      !w.Back.Surface || w.Back.Width != cw || w.Back.Height != ch || w.BackScale != w.Scale;
+  if (!ensure(w.Back, cw, ch)) return;  // the next paint tries again
+  w.BackScale = w.Scale;
+  // Nothing outside the window is ever presented.
+  damage.Left = std::max(damage.Left, 0);
+  damage.Top = std::max(damage.Top, 0);
+  damage.Right = std::min(damage.Right, cw);
+  damage.Bottom = std::min(damage.Bottom, ch);
+  uint8_t dirty = w.PaintDirty;
+  w.PaintDirty = 0;
+  if (resized) dirty |= kDirtyAll;
+  if (dirty == 0) {
+    blitPaint(target, w.Back, damage);
+    return;
+  }
+  if (w.Kind == MediaKind::Music && !w.Fullscreen && app.Ready && (dirty & kDirtyAll) == 0 &&
+      paintMusicRegions(app, w, dirty)) {
+    blitPaint(target, w.Back, damage);
+    return;
+  }
+  fullPaint(app, w, target, damage);
+}
+
+bool paintMusicRegions(Application& app, Window& w, uint8_t dirty) {
+  const struct {
+    uint8_t Bit;
+    Box Region;
+    int Buffer;
+  } regions[] = {{kDirtyArt, artRegion(w), 0}, {kDirtyWave, waveRegion(w), 1}};
+  for (const auto& r : regions) {
+    if ((dirty & r.Bit) == 0) continue;
+    Rect d = deviceRect(r.Region, w.Scale);
+    d.Left = std::max(d.Left, 0);
+    d.Top = std::max(d.Top, 0);
+    const int width = std::min(d.Right, w.Back.Width) - d.Left;
+    const int height = std::min(d.Bottom, w.Back.Height) - d.Top;
+    if (width <= 0 || height <= 0) continue;
+    paintBacking& buffer = w.DynamicBack[r.Buffer];
+    if (!ensure(buffer, width, height)) return false;
+    copyBacking(buffer, 0, 0, w.Back, Rect{d.Left, d.Top, d.Left + width, d.Top + height});
+    Painter p = painterOnBacking(buffer, nullptr, Rect{}, w.Scale);
+    // Move the boxes so that the region's drawing lands at the buffer's origin.
+    const Box art = w.ArtBox, waveBox = w.WaveBox;
+    const double dx = -d.Left / w.Scale, dy = -d.Top / w.Scale;
+    w.ArtBox.X += dx;
+    w.ArtBox.Y += dy;
+    w.WaveBox.X += dx;
+    w.WaveBox.Y += dy;
+    MusicDynamic(p, app, w, r.Bit);
+    w.ArtBox = art;
+    w.WaveBox = waveBox;
+    Finish(p);
+    copyBacking(w.Back, d.Left, d.Top, buffer, Rect{0, 0, width, height});
+  }
+  return true;
+}
+
+void MusicDynamic(Painter& p, Application& /*app*/, Window& w, uint8_t bit) {
+  if (bit == kDirtyArt && w.ArtBox.W > 0) {
+    const Box region = artRegion(w);
+    Clip(p, region);
+    Fill(p, region, PaletteColour(palette::panel));
+    if (w.Art == nullptr || !DrawImage(p, w.Art.get(), w.ArtBox)) ArtPlaceholder(p, w.ArtBox);
+    ResetClip(p);
+  } else if (bit == kDirtyWave && w.WaveBox.W > 0) {
+    const Box region = waveRegion(w);
+    Clip(p, region);
+    Fill(p, region, PaletteColour(palette::panel));
+    const size_t hits = w.Hits.size();
+    wave(p, w, w.WaveBox);
+    w.Hits.resize(hits);  // a region paint never adds hits
+    if (w.FocusID == "seek") focusRing(p, w.WaveBox);
+    timeLabels(p, w);
+    ResetClip(p);
+  }
+}
+
+void invalidateBox(Window& w, uint8_t bits, Box b) {
+  if (w.Closing || !(b.W > 0) || !(b.H > 0) || platform::IsMinimized(w.Hwnd)) return;
+  w.PaintDirty |= bits;
+  platform::InvalidateWindowRect(w.Hwnd, deviceRect(b, w.Scale));
+}
+
+void RefreshProgress(Application& app, Window& w) {
+  if (w.Kind == MediaKind::Music && w.Fullscreen) return;  // the visualizer paints itself
+  if (w.Kind == MediaKind::Music && app.Ready && w.WaveBox.W > 0) {
+    invalidateBox(w, kDirtyWave, waveRegion(w));
+    return;
+  }
+  Refresh(app, w);
+}
+
+void UpdateRecordTimer(Application& app, Window& w) {
+  if (w.Kind != MediaKind::Music) return;
+  const bool wanted = turntableAvailable() && !w.Fullscreen && !w.Closing && app.Ready &&
+                      w.State == 3 && w.Art == nullptr && CurrentTrack(w) != nullptr &&
+                      !platform::IsMinimized(w.Hwnd);
+  if (wanted == w.RecordTimer) return;
+  w.RecordTimer = wanted;
+  if (wanted) {
+    platform::SetWindowTimer(w.Hwnd, kRecordTimer, kRecordTimerMS);
+  } else {
+    platform::KillWindowTimer(w.Hwnd, kRecordTimer);
+  }
+}
+
+void CloseBuffers(Window& w) {
+  close(w.DynamicBack[0]);
+  close(w.DynamicBack[1]);
+  close(w.Back);
+}
+
+}  // namespace velton

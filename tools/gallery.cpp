@@ -1,0 +1,159 @@
+// Renders every icon and widget without a display into PNG files, in each
+// theme and accent at the scales 1, 1.5 and 2, and a 1000 x 600 window with
+// its title bar and footer per theme and accent, for looking at.
+//
+//   velton_gallery OUTPUT-FOLDER [EXECUTABLE-FOLDER]
+//
+// With an executable folder its assets/icons images are used; without one
+// the vector drawings of the three image icons are shown.
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "app/application.h"
+#include "app/window.h"
+#include "render/paint_buffer.h"
+#include "render/palette.h"
+#include "render/widgets.h"
+
+namespace velton {
+namespace {
+
+const char* const kIcons[] = {
+    "min",     "max",    "close",      "check",    "plus",  "back",  "chevron",
+    "more",    "list",   "play",       "pause",    "stop",  "next",  "previous",
+    "shuffle", "repeat", "repeatone",  "folder",   "trash", "music", "video",
+    "volume",  "muted",  "fullscreen", "settings", "logo",  "sort"};
+
+constexpr double kSheetWidth = 720, kSheetHeight = 420;
+
+void label(Painter& p, const char* text, double x, double y, double w) {
+  TextStyle s;
+  s.Size = 9;
+  s.Align = kAlignCentre;
+  Text(p, text, PaletteColour(palette::faint), s, Box{x, y, w, 14});
+}
+
+void sheet(Painter& p, Window& w) {
+  Fill(p, Box{0, 0, kSheetWidth, kSheetHeight}, PaletteColour(palette::bg));
+  // Icons: nine to a row, each in a 32-unit box with its name under it.
+  int i = 0;
+  for (const char* name : kIcons) {
+    const double x = 12 + (i % 9) * 78, y = 10 + (i / 9) * 56;
+    Round(p, PaletteColour(palette::panel), PaletteColour(palette::stroke), Box{x + 19, y, 40, 40},
+          6);
+    Icon(p, name, PaletteColour(palette::text), Box{x + 23, y + 4, 32, 32});
+    label(p, name, x, y + 40, 78);
+    ++i;
+  }
+  // Buttons in each state, a pill, toggles, sliders and the volume bar.
+  const double y = 190;
+  w.Hover = "hovered";
+  w.FocusID = "focused";
+  Button(p, w, "plain", "play", "plain", false, Box{12, y, 40, 40});
+  Button(p, w, "hovered", "pause", "hovered", false, Box{60, y, 40, 40});
+  Button(p, w, "focused", "next", "focused", false, Box{108, y, 40, 40});
+  Button(p, w, "active", "shuffle", "active", true, Box{156, y, 40, 40});
+  Button(p, w, "repeat", "repeat", "repeat off", false, Box{204, y, 40, 40});
+  Button(p, w, "repeat", "repeatone", "repeat one", true, Box{252, y, 40, 40});
+  Button(p, w, "rate", "", "1.25x", false, Box{300, y + 6, 50, 28});
+  w.Hover = "close";
+  Button(p, w, "close", "close", "close", false, Box{358, y, 42, 36});
+  w.Hover = "hovered";
+  Pill(p, w, "pill", "すべて再生", Box{412, y + 6, 110, 28});
+  Toggle(p, w, "t1", false, Box{536, y + 8, 44, 24});
+  Toggle(p, w, "t2", true, Box{590, y + 8, 44, 24});
+  Slider(p, w, "s1", Box{12, y + 56, 200, 20}, 0.35);
+  Slider(p, w, "s2", Box{230, y + 56, 200, 20}, 1.7);
+  Slider(p, w, "s3", Box{448, y + 56, 200, 20}, -0.2);
+  w.Volume = 72;
+  w.Muted = false;
+  VolumeBar(p, w, Box{12, y + 90, 178, 28});
+  w.Muted = true;
+  VolumeBar(p, w, Box{230, y + 90, 178, 28});
+  ArtPlaceholder(p, Box{448, y + 90, 120, 120});
+  w.Hover.clear();
+  w.FocusID.clear();
+  w.Status = "音楽を開きました · プレイリストへの自動追加は設定から変更できます";
+  Footer(p, w, Box{0, kSheetHeight - 31, kSheetWidth, 24});
+}
+
+bool writeSheet(const std::string& path, double scale, Window& w) {
+  paintBacking b;
+  if (!ensure(b, static_cast<int>(std::lround(kSheetWidth * scale)),
+              static_cast<int>(std::lround(kSheetHeight * scale)))) {
+    return false;
+  }
+  Painter p = painterOnBacking(b, nullptr, Rect{}, scale);
+  w.Hits.clear();
+  sheet(p, w);
+  Finish(p);
+  return WriteBackingPNG(b, path);
+}
+
+bool writeWindow(const std::string& path, Application& app, Window& w) {
+  paintBacking screen;
+  if (!ensure(screen, 1000, 600)) return false;
+  Painter target = painterOnBacking(screen, nullptr, Rect{}, 1);
+  w.Scale = 1;
+  w.PaintDirty = kDirtyAll;
+  w.Status = "ファイル・フォルダをドロップして再生";
+  Paint(app, w, target, Rect{0, 0, 1000, 600});
+  Finish(target);
+  return WriteBackingPNG(screen, path);
+}
+
+}  // namespace
+}  // namespace velton
+
+int main(int argc, char** argv) {
+  using namespace velton;
+  if (argc < 2) {
+    std::fprintf(stderr, "usage: %s OUTPUT-FOLDER [EXECUTABLE-FOLDER]\n", argv[0]);
+    return 2;
+  }
+  const std::string out = argv[1];
+  std::error_code ec;
+  std::filesystem::create_directories(out, ec);
+  Application app;
+  app.ExeDir = argc > 2 ? argv[2] : "";
+  app.Ready = true;
+  PublishApp(&app);
+  int written = 0, failed = 0;
+  for (int theme = 0; theme < 3; ++theme) {
+    setPalette(theme);
+    app.Prefs.Theme = theme;
+    for (int accentChoice = 0; accentChoice < 3; ++accentChoice) {
+      app.Prefs.Accent = accentChoice;
+      Window w;
+      w.Kind = MediaKind::Music;
+      for (double scale : {1.0, 1.5, 2.0}) {
+        char name[96];
+        std::snprintf(name, sizeof name, "/widgets-theme%d-accent%d-scale%.1f.png", theme,
+                      accentChoice, scale);
+        (writeSheet(out + name, scale, w) ? written : failed)++;
+      }
+      Window music;
+      music.Kind = MediaKind::Music;
+      char name[96];
+      std::snprintf(name, sizeof name, "/window-theme%d-accent%d.png", theme, accentChoice);
+      (writeWindow(out + name, app, music) ? written : failed)++;
+    }
+  }
+  // The vector drawings that stand in for the three icon images.
+  app.ExeDir.clear();
+  for (int theme = 0; theme < 3; ++theme) {
+    setPalette(theme);
+    app.Prefs.Theme = theme;
+    app.Prefs.Accent = 0;
+    Window w;
+    char name[96];
+    std::snprintf(name, sizeof name, "/widgets-vector-theme%d-scale2.0.png", theme);
+    (writeSheet(out + name, 2, w) ? written : failed)++;
+  }
+  PublishApp(nullptr);
+  ReleaseDrawingCaches();
+  std::printf("%d pictures in %s\n", written, out.c_str());
+  return failed == 0 ? 0 : 1;
+}
