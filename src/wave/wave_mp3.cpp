@@ -8,6 +8,7 @@
 
 #include "base/strings.h"
 #include "media/media_kind.h"
+#include "platform/files.h"
 #include "platform/mp3_decoder.h"
 #include "wave/fast_wave.h"
 
@@ -68,7 +69,17 @@ FastWaveResult FastMP3Wave(const Context& ctx, const std::string& path,
                            const WaveProgress& progress) {
   if (!EqualFoldASCII(PathExtension(path), ".mp3")) return {};
 
-  auto opened = platform::OpenMp3(path);
+  auto file = platform::OpenRegularForRead(path);
+  if (!file.ok()) return failed(file.err);
+  struct closer {
+    platform::File f;
+    ~closer() { platform::CloseFile(f); }
+  } keep{file.value};
+  const Result<int64_t> size = platform::SizeOfFile(keep.f);
+  if (!size.ok()) return failed(Wrap("size of " + path, size.err));
+
+  // Declared after the file, so the decoder is gone before the file closes.
+  auto opened = platform::OpenMp3(keep.f, path);
   if (!opened.ok()) return failed(opened.err);
   platform::Mp3Decoder& decoder = *opened.value;
   const int rate = platform::Mp3SampleRate(decoder);

@@ -7,6 +7,7 @@
 
 #include "base/strings.h"
 #include "player_fixture.h"
+#include "wave/wave.h"
 #include "wave/wave_cache.h"
 
 namespace velton {
@@ -113,6 +114,28 @@ TEST_F(WaveJobTest, VideoWindowsNeverAnalyseAndAMissingFileIsExplained) {
   EXPECT_EQ(w.WaveError, "ファイルが見つかりません");
   EXPECT_NE(testing::ReadFile(dataDir() + "/velton.log").find("wave: ファイルが見つかりません"),
             std::string::npos);
+}
+
+// A FIFO named like a track is no file to analyse: neither the fast readers
+// nor the engine read it (reading could wait for ever, or take the data the
+// player needs), and the job ends at once with its own message.
+TEST_F(WaveJobTest, AFifoNamedLikeATrackIsExplainedAndNeverRead) {
+  Window& w = music();
+  for (const char* name : {"fifo.mp3", "fifo.wav"}) {
+    SCOPED_TRACE(name);
+    const std::string fifo = dir / name;
+    testing::MakeFifo(fifo);
+    w.Queue.Add({fifo});
+    w.Queue.Current = static_cast<int>(w.Queue.Tracks.size()) - 1;
+    StartWave(app(), w);
+    const bool quick = runUntil([&] { return !w.WaveBusy; });
+    // A job that waits on the FIFO instead is set free, so the test fails
+    // rather than hangs.
+    while (!runUntil([&] { return !w.WaveBusy; }, 50ms))
+      testing::FreeFifoReader(fifo);
+    EXPECT_TRUE(quick);
+    EXPECT_EQ(w.WaveError, kWaveNotAFile);
+  }
 }
 
 }  // namespace

@@ -287,14 +287,28 @@ TEST(FastWAVWaveTest, ProgressGetsPartsThenTheFinalWaveform) {
   EXPECT_EQ(seen.back().DurationMS, 10000);
 }
 
-TEST(FastWAVWaveTest, MissingOrUnreadableFilesAreHandledErrors) {
+TEST(FastWaveTest, MissingFilesFoldersAndFifosAreHandledErrorsWithoutWaiting) {
   TempDir dir;
-  std::filesystem::create_directory(dir / "folder.wav");
-  for (const char* name : {"missing.wav", "folder.wav"}) {
-    SCOPED_TRACE(name);
-    const FastWaveResult r = FastWAVWave(NewContext(), dir / name, nullptr);
+  struct Case {
+    const char* name;
+    FastWaveResult (*reader)(const Context&, const std::string&, const WaveProgress&);
+  } cases[] = {{"missing.wav", FastWAVWave}, {"folder.wav", FastWAVWave},
+               {"fifo.wav", FastWAVWave},    {"missing.mp3", FastMP3Wave},
+               {"folder.mp3", FastMP3Wave},  {"fifo.mp3", FastMP3Wave}};
+  for (const char* folder : {"folder.wav", "folder.mp3"})
+    std::filesystem::create_directory(dir / folder);
+  for (const char* fifo : {"fifo.wav", "fifo.mp3"})
+    testing::MakeFifo(dir / fifo);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    FastWaveResult r;
+    // A FIFO would hold the waveform task in its open, and with it the
+    // player's exit.
+    EXPECT_TRUE(testing::ReturnsWithoutWaiting(
+        dir / c.name, [&] { r = c.reader(NewContext(), dir / c.name, nullptr); }));
     EXPECT_TRUE(r.Handled);
     EXPECT_TRUE(r.Err);
+    EXPECT_TRUE(r.Data.Peaks.empty());
   }
 }
 
