@@ -138,5 +138,34 @@ TEST_F(WaveJobTest, AFifoNamedLikeATrackIsExplainedAndNeverRead) {
   }
 }
 
+// A WAV named .mp3 whose sound happens to hold MPEG frames: the MP3 reader
+// decodes those frames alone (half a second from ten seconds of WAV), a
+// result too short for the file, so the engine reads the file for what it
+// is, and the cache keeps that waveform.
+TEST_F(WaveJobTest, AWavNamedMp3IsAnalysedByTheEngine) {
+  const std::string wav = dir / "real.wav";
+  const std::string mp3 = dir / "short.mp3";
+  ASSERT_EQ(testing::Capture("ffmpeg -nostdin -loglevel error -y -f lavfi -i "
+                             "'sine=frequency=440:duration=10' -ac 2 -c:a pcm_s16le '" +
+                             wav +
+                             "' && ffmpeg -nostdin -loglevel error -y -f lavfi -i "
+                             "'sine=frequency=440:duration=0.5' '" +
+                             mp3 + "' && echo ok"),
+            "ok\n");
+  std::string bytes = testing::ReadFile(wav);
+  const std::string frames = testing::ReadFile(mp3);
+  ASSERT_GT(bytes.size(), 1000000u);
+  bytes.replace(1000, frames.size(), frames);  // inside the PCM data
+  const std::string named = dir / "named.mp3";
+  testing::WriteFile(named, bytes);
+
+  Window& w = music();
+  OpenPaths(app(), {named}, w.Hwnd, true);
+  ASSERT_TRUE(waveDone(w));
+  WaveData cached;
+  ASSERT_TRUE(ReadWaveCache(cacheFile(named), cached));
+  EXPECT_NEAR(static_cast<double>(cached.DurationMS), 10000, 300);
+}
+
 }  // namespace
 }  // namespace velton
