@@ -126,6 +126,9 @@ int FinishPlayer(PlayerProcess& p) {
   if (p.App) {
     Application& a = *p.App;
     if (p.Running && !a.Fault) SavePrefs(a);
+    // The settings are written in the background; the last state reaches the
+    // disk before anything is released.
+    FlushPrefs(a);
     a.Cancel();
     // Windows still open here (a fault ended the loop) keep their players:
     // let those go so the tasks watching them can end.
