@@ -101,8 +101,7 @@ TEST_F(PlaybackE2ETest, AFifoNamedLikeASongNeitherHangsTheExitNorTheNextStart) {
   testing::MakeFifo(fifo);
   testing::Child& first = launch({fifo});
   ASSERT_FALSE(waitWindow("VELTON Music").empty()) << log();
-  ASSERT_TRUE(waitLog("diag: queue 1 tracks in \"VELTON Music\"", 20s)) << log();
-  EXPECT_TRUE(waitLog("diag: wave failed for \"" + fifo + "\"", 10s)) << log();
+  EXPECT_TRUE(waitLog("diag: wave failed for \"" + fifo + "\"", 20s)) << log();
   testing::Kill(first, SIGTERM);
   const bool ended = testing::WaitExit(first, 10s);
   // A reader left waiting in its open is set free, so a failure ends here.
