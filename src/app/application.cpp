@@ -5,7 +5,6 @@
 #include "app/texts.h"
 #include "base/strings.h"
 #include "platform/ui_loop.h"
-#include "prefs/settings_file.h"
 
 namespace velton {
 
@@ -55,11 +54,22 @@ void RefreshAll(Application& app) {
 }
 
 void SavePrefs(Application& app) {
-  const Error err = SavePrefsFile(JoinPath(app.DataDir, "settings.json"), app.Prefs);
-  if (!err) return;
-  Logf("settings save: %s", err.text.c_str());
-  for (auto& [h, w] : app.Windows)
-    w->Status = texts::kSettingsNotSaved;
+  // Prefs is the UI thread's; the saving task gets a copy of this moment's.
+  QueueSave(app.Saver, app.Workers, JoinPath(app.DataDir, "settings.json"), app.Prefs,
+            [&app](const Error& err) {
+              Logf("settings save: %s", err.text.c_str());
+              postUI([&app] {
+                for (auto& [h, w] : app.Windows) {
+                  w->Status = texts::kSettingsNotSaved;
+                  // The change that asked for the save has been drawn already.
+                  if (!w->Closing) Refresh(app, *w);
+                }
+              });
+            });
+}
+
+void FlushPrefs(Application& app) {
+  FlushSaves(app.Saver);
 }
 
 }  // namespace velton

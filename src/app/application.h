@@ -18,6 +18,7 @@
 #include "base/task_counter.h"
 #include "engine/vlc.h"
 #include "prefs/preferences.h"
+#include "prefs/settings_saver.h"
 
 namespace velton {
 
@@ -67,6 +68,7 @@ struct Application {
   BoundedQueue<std::function<void()>> UI{kUIQueueCapacity};
   BoundedQueue<MetaRequest> Meta{kMetaQueueCapacity};
   TaskCounter Workers;
+  SettingsSaver Saver;  // writes the settings off the UI thread
   Logger* Log = nullptr;
   std::thread::id UIThread;
   // FindRuntime and NewVLC unless a test brings its own; an engine a test
@@ -94,8 +96,13 @@ bool DrainUI(Application& app);
 
 Window* FindWindow(Application& app, WindowHandle h);
 void RefreshAll(Application& app);
-// Writes the settings; on failure logs it and tells every window.
+// Saves the settings: takes a snapshot of Prefs on the UI thread and has it
+// written in the background (the newest snapshot wins over unwritten older
+// ones). A failed write is logged and told on every window.
 void SavePrefs(Application& app);
+// Waits until the settings handed to SavePrefs are on the disk (or their
+// failure has been reported); at exit, after the last SavePrefs.
+void FlushPrefs(Application& app);
 
 // Starts engine preparation unless it runs or is done; owner shows its messages.
 void Boot(Application& app, WindowHandle owner);

@@ -145,6 +145,12 @@ int FinishPlayer(PlayerProcess& p) {
     Application& a = *p.App;
     if (p.Running && !a.Fault) SavePrefs(a);
     a.Cancel();
+    // The settings are written in the background, by a task that does not
+    // watch the context: the last state reaches the disk before anything is
+    // released. Waited for after the cancel, so that a failure's report to
+    // the windows is dropped instead of waiting for room in the UI queue
+    // that this thread no longer drains.
+    FlushPrefs(a);
     // Windows still open here (a fault ended the loop) keep their players:
     // let those go so the tasks watching them can end.
     for (auto& [h, w] : a.Windows) {

@@ -2,6 +2,7 @@
 // whose partial and final waveforms reach the window only while it still
 // shows that track.
 #include "app/application.h"
+#include "base/diagnostics.h"
 #include "base/strings.h"
 #include "wave/wave.h"
 #include "wave/wave_cache.h"
@@ -18,10 +19,15 @@ void applyPeaks(Application& app, WindowHandle h, int gen, std::vector<float> pe
   Refresh(app, *w);
 }
 
-void finished(Application& app, WindowHandle h, int gen, const Result<WaveData>& r,
-              bool cancelled) {
+void finished(Application& app, WindowHandle h, int gen, const std::string& path,
+              const Result<WaveData>& r, bool cancelled) {
   Window* w = FindWindow(app, h);
   if (w == nullptr || w->Closing || w->WaveGen != gen) return;
+  if (r.ok()) {
+    Diag("wave done for \"%s\", %lld ms", path.c_str(), static_cast<long long>(r.value.DurationMS));
+  } else if (!cancelled) {
+    Diag("wave failed for \"%s\": %s", path.c_str(), r.err.text.c_str());
+  }
   w->WaveBusy = false;
   w->WaveCancel = nullptr;
   if (r.ok()) {
@@ -62,7 +68,9 @@ void StartWave(Application& app, Window& w) {
     };
     Result<WaveData> r = Wave(*v, ctx, path, WaveCacheFolder(app.DataDir), limit, progress);
     const bool cancelled = ctx.Cancelled();
-    postUI([&app, h, gen, r = std::move(r), cancelled] { finished(app, h, gen, r, cancelled); });
+    postUI([&app, h, gen, path, r = std::move(r), cancelled] {
+      finished(app, h, gen, path, r, cancelled);
+    });
   });
 }
 

@@ -149,18 +149,20 @@ Error WriteJSON(const std::string& path, const Json& value) {
   if (!dir.empty()) {
     if (Error err = platform::MakeDirs(dir)) return err;
   }
-  const std::string tmp = path + ".tmp";
-  auto opened = platform::CreateTruncate(tmp);
-  if (!opened.ok()) return opened.err;
-  platform::File f = opened.value;
-  Error err = platform::WriteAll(f, encoded.value);
+  // A temporary file of this write's own: writers of the same file (two
+  // tasks, or two processes sharing one cache) would otherwise truncate or
+  // remove each other's half-written text.
+  auto created = platform::CreateTempBeside(path);
+  if (!created.ok()) return created.err;
+  platform::TempFile tmp = created.value;
+  Error err = platform::WriteAll(tmp.file, encoded.value);
   // Synced before the rename so that a crash cannot leave an empty file in
   // place of the old one.
-  if (!err) err = platform::SyncFile(f);
-  platform::CloseFile(f);
-  if (!err) err = platform::RenameReplace(tmp, path);
+  if (!err) err = platform::SyncFile(tmp.file);
+  platform::CloseFile(tmp.file);
+  if (!err) err = platform::RenameReplace(tmp.path, path);
   if (err) {
-    (void)platform::RemoveFile(tmp);
+    (void)platform::RemoveFile(tmp.path);
     return err;
   }
   return NoError();

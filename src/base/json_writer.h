@@ -1,6 +1,8 @@
-// Atomic JSON files: the text goes to name.tmp and is renamed over the
-// target, so a reader never sees half a file and a failed write leaves the
-// previous file as it was.
+// Atomic JSON files: the text goes to a temporary file of its own beside the
+// target, is flushed to the disk and renamed over the target, so a reader
+// never sees half a file, a failed write leaves the previous file as it was,
+// and concurrent writers of one file never meet in the same temporary file
+// (the last rename wins).
 #pragma once
 
 #include <string>

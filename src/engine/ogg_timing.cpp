@@ -1,15 +1,12 @@
 #include "engine/ogg_timing.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <array>
-#include <cerrno>
 #include <chrono>
 #include <cmath>
 #include <limits>
+
+#include "platform/files.h"
 
 namespace velton {
 
@@ -73,24 +70,16 @@ char asciiLower(char c) {
   return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
-struct Fd {
-  int fd = -1;
-  ~Fd() {
-    if (fd >= 0) ::close(fd);
-  }
+// The open file, closed on every way out.
+struct openFile {
+  platform::File f;
+  ~openFile() { platform::CloseFile(f); }
 };
 
 // Fills out completely or fails; a short file here means it changed under us.
-bool readAt(int fd, int64_t offset, std::string& out) {
-  size_t done = 0;
-  while (done < out.size()) {
-    const ssize_t n = ::pread(fd, out.data() + done, out.size() - done,
-                              static_cast<off_t>(offset + static_cast<int64_t>(done)));
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    done += static_cast<size_t>(n);
-  }
-  return true;
+bool readAt(platform::File f, int64_t offset, std::string& out) {
+  const Result<size_t> r = platform::ReadAt(f, offset, out.data(), out.size());
+  return r.ok() && r.value == out.size();
 }
 
 // Sample rate from a Vorbis identification header on the first page, 0 when
@@ -149,24 +138,24 @@ OggPage readOggPage(std::string_view bytes) {
 
 int64_t oggDurationMS(const std::string& path) {
   if (!oggPlaybackPath(path)) return 0;
-  // Non-blocking so a FIFO or device named like a song cannot hang the
-  // caller in open; regular files ignore the flag.
-  Fd f{::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK)};
-  if (f.fd < 0) return 0;
-  struct stat st {};
-  if (::fstat(f.fd, &st) != 0 || !S_ISREG(st.st_mode)) return 0;
-  const int64_t size = st.st_size;
+  // A FIFO or device named like a song is refused without waiting for it.
+  auto opened = platform::OpenRegularForRead(path);
+  if (!opened.ok()) return 0;
+  openFile f{opened.value};
+  const Result<int64_t> sized = platform::SizeOfFile(f.f);
+  if (!sized.ok()) return 0;
+  const int64_t size = sized.value;
   if (size < kMinVorbisFile) return 0;
   const size_t window = static_cast<size_t>(std::min<int64_t>(size, kMaxPage));
 
   std::string head(window, '\0');
-  if (!readAt(f.fd, 0, head)) return 0;
+  if (!readAt(f.f, 0, head)) return 0;
   const OggPage first = readOggPage(head);
   const uint32_t rate = vorbisRate(first);
   if (rate == 0) return 0;
 
   std::string tail(window, '\0');
-  if (!readAt(f.fd, size - static_cast<int64_t>(window), tail)) return 0;
+  if (!readAt(f.f, size - static_cast<int64_t>(window), tail)) return 0;
   // "OggS" can occur inside a payload, so every occurrence is tried from the
   // end; only a complete, intact end-of-stream page that is the very last
   // thing in the file counts.

@@ -4,7 +4,6 @@
 
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 
 #include "base/strings.h"
 #include "platform/files.h"
@@ -39,9 +38,12 @@ std::string pluginsFolder(const std::string& dir) {
 
 // The ELF header must say 64-bit, x86-64 (machine 62).
 bool elf64x86(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
+  auto opened = platform::OpenRegularForRead(path);
+  if (!opened.ok()) return false;
   unsigned char h[20] = {};
-  if (!in.read(reinterpret_cast<char*>(h), sizeof h)) return false;
+  const Result<size_t> read = platform::ReadAt(opened.value, 0, h, sizeof h);
+  platform::CloseFile(opened.value);
+  if (!read.ok() || read.value != sizeof h) return false;
   if (std::memcmp(h,
                   "\x7f"
                   "ELF",

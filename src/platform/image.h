@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace velton::platform {
 
@@ -15,11 +16,13 @@ struct ImageInfo {
   int Width = 0, Height = 0;
 };
 
-// Reads only the header: the picture's size, or false when the file is not a
-// picture the platform can decode.
-bool ProbeImageFile(const std::string& path, ImageInfo& info);
-// Decodes the whole file; null on failure.
-BitmapRef DecodeImageFile(const std::string& path);
+// The bytes are a whole picture file, read by the caller (the platform's
+// decoders would otherwise open files themselves, FIFOs and devices included).
+// Looks only as far as the header: the picture's size, or false when the
+// bytes are not a picture the platform can decode.
+bool ProbeImage(std::string_view bytes, ImageInfo& info);
+// Decodes the whole picture; null on failure.
+BitmapRef DecodeImage(std::string_view bytes);
 ImageInfo BitmapSize(const Bitmap& b);
 
 }  // namespace velton::platform

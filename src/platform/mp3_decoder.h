@@ -8,10 +8,12 @@
 #include <string>
 
 #include "base/error.h"
+#include "platform/files.h"
 
 namespace velton::platform {
 
-// An open MP3 file and its decoder. The file is closed with the handle.
+// A decoder over an open MP3 file. The file is the caller's: it stays open
+// while the decoder lives and is closed by the caller afterwards.
 struct Mp3Decoder;
 
 struct Mp3DecoderClose {
@@ -19,10 +21,11 @@ struct Mp3DecoderClose {
 };
 using Mp3DecoderPtr = std::unique_ptr<Mp3Decoder, Mp3DecoderClose>;
 
-// Opens the file and finds its first frame. The decoded stream is always
-// interleaved signed 16-bit little-endian stereo at the file's own rate:
-// mono files come out with the channel doubled, nothing is resampled.
-Result<Mp3DecoderPtr> OpenMp3(const std::string& path);
+// Finds the first frame of the file, read from its start (name is for the
+// messages). The decoded stream is always interleaved signed 16-bit
+// little-endian stereo at the file's own rate: mono files come out with the
+// channel doubled, nothing is resampled.
+Result<Mp3DecoderPtr> OpenMp3(File file, const std::string& name);
 
 // Frames per second of the decoded stream; 0 when the file holds no frame.
 int Mp3SampleRate(const Mp3Decoder& d);

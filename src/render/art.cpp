@@ -1,7 +1,6 @@
 #include "render/art.h"
 
-#include <filesystem>
-#include <system_error>
+#include "platform/files.h"
 
 namespace velton {
 
@@ -14,16 +13,16 @@ bool sideOK(int v) {
 }  // namespace
 
 platform::BitmapRef loadArt(const std::string& path) {
-  std::error_code ec;
-  const auto status = std::filesystem::status(path, ec);
-  if (ec || !std::filesystem::is_regular_file(status)) return nullptr;
-  const auto size = std::filesystem::file_size(path, ec);
-  if (ec || size > static_cast<uintmax_t>(kArtFileLimit)) return nullptr;
+  // Read like every other file the program reads itself: a FIFO or device
+  // named like a picture is refused without waiting for it, and a file over
+  // the limit is refused before anything is read.
+  const auto read = platform::ReadFileLimited(path, static_cast<size_t>(kArtFileLimit));
+  if (!read.ok()) return nullptr;
   platform::ImageInfo info;
-  if (!platform::ProbeImageFile(path, info) || !sideOK(info.Width) || !sideOK(info.Height)) {
+  if (!platform::ProbeImage(read.value, info) || !sideOK(info.Width) || !sideOK(info.Height)) {
     return nullptr;
   }
-  platform::BitmapRef b = platform::DecodeImageFile(path);
+  platform::BitmapRef b = platform::DecodeImage(read.value);
   if (!b) return nullptr;
   // The header may have lied about the size.
   const platform::ImageInfo real = platform::BitmapSize(*b);

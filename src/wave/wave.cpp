@@ -2,6 +2,7 @@
 
 #include "base/bounded_queue.h"
 #include "engine/wave_extract.h"
+#include "platform/files.h"
 #include "wave/wave_cache.h"
 
 namespace velton {
@@ -48,6 +49,7 @@ Result<WaveData> Wave(const VLC& v, const Context& ctx, const std::string& path,
   if (ctx.Cancelled()) return cancelled();
   const std::string key = WaveKey(path);
   if (key.empty()) return Result<WaveData>{WaveData{}, MakeError(kWaveFileMissing)};
+  if (!platform::IsRegularFile(path)) return Result<WaveData>{WaveData{}, MakeError(kWaveNotAFile)};
   const std::string file = WaveCachePath(cacheFolder, key);
   WaveData cached;
   if (ReadWaveCache(file, cached)) {

@@ -15,6 +15,10 @@
 namespace velton {
 
 inline constexpr const char* kWaveFileMissing = "ファイルが見つかりません";
+// A FIFO, device or socket named like a track: nothing reads it for a
+// waveform, since reading could wait for ever or take the data the player
+// needs.
+inline constexpr const char* kWaveNotAFile = "通常のファイルではないため波形を作れません";
 
 // The process-wide waveform slot. Take waits for it and gives up (false)
 // when ctx is cancelled; every successful take is paired with a release.

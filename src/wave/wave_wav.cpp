@@ -8,20 +8,18 @@
 #include <chrono>
 #include <cmath>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
 #include <string_view>
 #include <vector>
 
 #include "base/strings.h"
 #include "media/media_kind.h"
+#include "platform/files.h"
 #include "wave/fast_wave.h"
 
 namespace velton {
 
 namespace {
 
-namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
 constexpr size_t kReadLimit = 262144;
@@ -182,16 +180,15 @@ FastWaveResult unexpectedEnd() {
   return failed(MakeError("unexpected end of file"));
 }
 
-bool readExact(std::ifstream& in, uint8_t* buffer, size_t size) {
-  in.read(reinterpret_cast<char*>(buffer), static_cast<std::streamsize>(size));
-  return in && static_cast<size_t>(in.gcount()) == size;
-}
+// The open file, closed on every way out of the reader.
+struct openFile {
+  platform::File f;
+  ~openFile() { platform::CloseFile(f); }
+};
 
-// The file stream gives no reason for a failed open; the file system does.
-Error openError(const fs::path& file, const std::string& path) {
-  std::error_code ec;
-  (void)fs::status(file, ec);
-  return MakeError("open " + path + ": " + (ec ? ec.message() : "cannot open the file"));
+bool readExact(platform::File f, uint64_t offset, uint8_t* buffer, size_t size) {
+  const Result<size_t> r = platform::ReadAt(f, static_cast<int64_t>(offset), buffer, size);
+  return r.ok() && r.value == size;
 }
 
 struct WavLayout {
@@ -218,18 +215,15 @@ FastWaveResult FastWAVWave(const Context& ctx, const std::string& path,
   if (!EqualFoldASCII(PathExtension(path), ".wav")) return notHandled();
   if (ctx.Cancelled()) return cancelled();
 
-  // UTF-8 whatever the system's narrow encoding, for the platforms where the
-  // two differ.
-  const fs::path file(
-      std::u8string_view(reinterpret_cast<const char8_t*>(path.data()), path.size()));
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return failed(openError(file, path));
-  std::error_code ec;
-  const uint64_t fileSize = fs::file_size(file, ec);
-  if (ec) return failed(MakeError("size of " + path + ": " + ec.message()));
+  auto opened = platform::OpenRegularForRead(path);
+  if (!opened.ok()) return failed(opened.err);
+  openFile in{opened.value};
+  const Result<int64_t> sized = platform::SizeOfFile(in.f);
+  if (!sized.ok()) return failed(Wrap("size of " + path, sized.err));
+  const auto fileSize = static_cast<uint64_t>(sized.value);
 
   uint8_t head[40];
-  if (!readExact(in, head, 12))
+  if (!readExact(in.f, 0, head, 12))
     return failed(MakeError("read " + path + ": cannot read the header"));
   if (std::memcmp(head, "RIFF", 4) != 0 || std::memcmp(head + 8, "WAVE", 4) != 0) {
     return notHandled();
@@ -240,8 +234,7 @@ FastWaveResult FastWAVWave(const Context& ctx, const std::string& path,
   WavLayout w;
   for (uint64_t u = 12; u <= riffSize;) {
     if (ctx.Cancelled()) return cancelled();
-    in.seekg(static_cast<std::streamoff>(u));
-    if (!readExact(in, head, 8)) return unexpectedEnd();
+    if (!readExact(in.f, u, head, 8)) return unexpectedEnd();
     const uint64_t n = le32(head + 4);
     if (n > riffSize - u) return unexpectedEnd();
     if (std::memcmp(head, "data", 4) == 0) {
@@ -253,7 +246,7 @@ FastWaveResult FastWAVWave(const Context& ctx, const std::string& path,
     } else if (std::memcmp(head, "fmt ", 4) == 0) {
       if (n < 16) return failed(MakeError("WAVの形式ヘッダーが不正です"));
       const size_t size = static_cast<size_t>(std::min<uint64_t>(n, sizeof head));
-      if (!readExact(in, head, size)) return unexpectedEnd();
+      if (!readExact(in.f, u + 8, head, size)) return unexpectedEnd();
       int format = le16(head);
       if (format == kFormatExtensible) {
         if (size < 40 || le16(head + 16) < 22 ||
@@ -284,22 +277,21 @@ FastWaveResult FastWAVWave(const Context& ctx, const std::string& path,
 
   const uint64_t frames = w.dataSize / w.blockAlign;
   waveAccumulator acc = newWaveAccumulator(w.rate, static_cast<int64_t>(frames));
-  in.seekg(static_cast<std::streamoff>(w.dataOffset));
-  if (!in) return failed(MakeError("seek " + path + ": cannot reach the audio data"));
-
   const size_t chunkBytes = kReadLimit - kReadLimit % w.blockAlign;
   std::vector<uint8_t> bytes(chunkBytes);
   std::vector<int16_t> samples(chunkBytes / w.blockAlign);
   uint64_t remaining = w.dataSize;
+  uint64_t offset = w.dataOffset;
   bool reported = false;
   Clock::time_point lastReport;
   while (remaining > 0) {
     if (ctx.Cancelled()) return cancelled();
     const size_t size = static_cast<size_t>(std::min<uint64_t>(remaining, chunkBytes));
-    if (!readExact(in, bytes.data(), size)) {
+    if (!readExact(in.f, offset, bytes.data(), size)) {
       return failed(MakeError("read " + path + ": the audio data ends early"));
     }
     remaining -= size;
+    offset += size;
     const size_t count = size / w.blockAlign;
     reduce(bytes.data(), count, w.channels, samples.data());
     acc.add(std::span<const int16_t>(samples.data(), count));

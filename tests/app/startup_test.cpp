@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <condition_variable>
 #include <filesystem>
+#include <mutex>
 #include <thread>
 
 #include "app/fault.h"
@@ -8,6 +11,7 @@
 #include "app/window_proc.h"
 #include "base/json_writer.h"
 #include "engine/media_fixtures.h"
+#include "input/actions.h"
 #include "player_fixture.h"
 #include "prefs/settings_file.h"
 
@@ -132,11 +136,69 @@ TEST_F(StartupTest, FailedSaveIsLoggedAndShownOnEveryWindowAndKeepsTheOldFile) {
   const std::string settings = dataDir() + "/settings.json";
   WriteFile(settings + "/keep", "old");  // a folder the rename cannot replace
   SavePrefs(app());
+  FlushPrefs(app());
+  headless::RunPending();  // the failure reaches the windows through the UI queue
   for (auto& [h, w] : app().Windows)
     EXPECT_EQ(w->Status, texts::kSettingsNotSaved);
   EXPECT_EQ(ReadFile(settings + "/keep"), "old");
-  EXPECT_FALSE(std::filesystem::exists(settings + ".tmp"));
+  for (const auto& e : std::filesystem::directory_iterator(dataDir()))
+    EXPECT_NE(e.path().extension(), ".tmp") << e.path();  // no temporary file left behind
   EXPECT_NE(ReadFile(dataDir() + "/velton.log").find("settings save: "), std::string::npos);
+}
+
+// The wheel saves on every notch: the UI thread hands each state over and
+// goes on, whatever the disk does, and of states handed over faster than
+// they are written only the newest is written next.
+TEST_F(StartupTest, QuickVolumeChangesAreSavedOffTheUIThreadAndTheLastOneWins) {
+  ASSERT_TRUE(start());
+  Window& w = *app().MusicWindow;
+  std::mutex mu;
+  std::condition_variable cv;
+  bool diskFree = false;
+  std::vector<int> written;
+  std::vector<std::thread::id> writers;
+  app().Saver.Write = [&](const std::string& path, const Preferences& p) {
+    {
+      std::unique_lock<std::mutex> lock(mu);
+      writers.push_back(std::this_thread::get_id());
+      written.push_back(p.MusicVolume);
+      // A slow disk: the first write does not end before the last change is
+      // made (the bound only keeps a save on the UI thread from hanging the
+      // test).
+      if (written.size() == 1) cv.wait_for(lock, std::chrono::seconds(5), [&] { return diskFree; });
+    }
+    return SavePrefsFile(path, p);
+  };
+  for (int volume = 1; volume <= 50; ++volume)
+    SetVolume(app(), w, volume, true);
+  {
+    std::lock_guard<std::mutex> lock(mu);
+    diskFree = true;
+    cv.notify_all();
+  }
+  FlushPrefs(app());
+  app().Saver.Write = nullptr;  // the exit's save must not reach this test's locals
+  std::lock_guard<std::mutex> lock(mu);
+  EXPECT_EQ(std::count(writers.begin(), writers.end(), app().UIThread), 0);
+  EXPECT_LE(written.size(), 2u);
+  ASSERT_FALSE(written.empty());
+  EXPECT_EQ(written.back(), 50);
+  EXPECT_EQ(LoadPrefs(dataDir() + "/settings.json").MusicVolume, 50);
+}
+
+// The state at exit reaches the disk before the player is done, however
+// slow the disk.
+TEST_F(StartupTest, TheExitSaveIsOnTheDiskWhenThePlayerIsDone) {
+  ASSERT_TRUE(start());
+  app().Saver.Write = [](const std::string& path, const Preferences& p) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    return SavePrefsFile(path, p);
+  };
+  app().Prefs.Theme = 2;
+  headless::Post(headless::LiveWindows()[0], MakeEvent(EventType::Close));
+  headless::RunPending();
+  EXPECT_EQ(finish(), 0);
+  EXPECT_EQ(LoadPrefs(dataDir() + "/settings.json").Theme, 2);
 }
 
 TEST_F(StartupTest, FatalFaultOnTheUIThreadIsLoggedShownAndStillCleansUp) {

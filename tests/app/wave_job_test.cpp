@@ -7,6 +7,7 @@
 
 #include "base/strings.h"
 #include "player_fixture.h"
+#include "wave/wave.h"
 #include "wave/wave_cache.h"
 
 namespace velton {
@@ -113,6 +114,57 @@ TEST_F(WaveJobTest, VideoWindowsNeverAnalyseAndAMissingFileIsExplained) {
   EXPECT_EQ(w.WaveError, "ファイルが見つかりません");
   EXPECT_NE(testing::ReadFile(dataDir() + "/velton.log").find("wave: ファイルが見つかりません"),
             std::string::npos);
+}
+
+// A FIFO named like a track is no file to analyse: neither the fast readers
+// nor the engine read it (reading could wait for ever, or take the data the
+// player needs), and the job ends at once with its own message.
+TEST_F(WaveJobTest, AFifoNamedLikeATrackIsExplainedAndNeverRead) {
+  Window& w = music();
+  for (const char* name : {"fifo.mp3", "fifo.wav"}) {
+    SCOPED_TRACE(name);
+    const std::string fifo = dir / name;
+    testing::MakeFifo(fifo);
+    w.Queue.Add({fifo});
+    w.Queue.Current = static_cast<int>(w.Queue.Tracks.size()) - 1;
+    StartWave(app(), w);
+    const bool quick = runUntil([&] { return !w.WaveBusy; });
+    // A job that waits on the FIFO instead is set free, so the test fails
+    // rather than hangs.
+    while (!runUntil([&] { return !w.WaveBusy; }, 50ms))
+      testing::FreeFifoReader(fifo);
+    EXPECT_TRUE(quick);
+    EXPECT_EQ(w.WaveError, kWaveNotAFile);
+  }
+}
+
+// A WAV named .mp3 whose sound happens to hold MPEG frames: the MP3 reader
+// decodes those frames alone (half a second from ten seconds of WAV), a
+// result too short for the file, so the engine reads the file for what it
+// is, and the cache keeps that waveform.
+TEST_F(WaveJobTest, AWavNamedMp3IsAnalysedByTheEngine) {
+  const std::string wav = dir / "real.wav";
+  const std::string mp3 = dir / "short.mp3";
+  ASSERT_EQ(testing::Capture("ffmpeg -nostdin -loglevel error -y -f lavfi -i "
+                             "'sine=frequency=440:duration=10' -ac 2 -c:a pcm_s16le '" +
+                             wav +
+                             "' && ffmpeg -nostdin -loglevel error -y -f lavfi -i "
+                             "'sine=frequency=440:duration=0.5' '" +
+                             mp3 + "' && echo ok"),
+            "ok\n");
+  std::string bytes = testing::ReadFile(wav);
+  const std::string frames = testing::ReadFile(mp3);
+  ASSERT_GT(bytes.size(), 1000000u);
+  bytes.replace(1000, frames.size(), frames);  // inside the PCM data
+  const std::string named = dir / "named.mp3";
+  testing::WriteFile(named, bytes);
+
+  Window& w = music();
+  OpenPaths(app(), {named}, w.Hwnd, true);
+  ASSERT_TRUE(waveDone(w));
+  WaveData cached;
+  ASSERT_TRUE(ReadWaveCache(cacheFile(named), cached));
+  EXPECT_NEAR(static_cast<double>(cached.DurationMS), 10000, 300);
 }
 
 }  // namespace

@@ -80,6 +80,7 @@ TEST_F(WindowProcTest, WheelScrollsThePlaylistOrSetsTheVolumeAndSaves) {
     send(w, e);
     EXPECT_EQ(w.Scroll, c.scroll) << c.x << " " << c.delta;
     EXPECT_EQ(w.Volume, c.volume) << c.x << " " << c.delta;
+    FlushPrefs(app());  // the save runs in the background
     // Off the list the settings are written even when the volume stays.
     EXPECT_EQ(std::filesystem::exists(settings), c.x > 400) << c.x << " " << c.delta;
   }

@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <filesystem>
 #include <limits>
+#include <thread>
+#include <vector>
 
 #include "support/test_support.h"
 
@@ -15,6 +19,15 @@ using testing::FileMode;
 using testing::ReadFile;
 using testing::TempDir;
 using testing::WriteFile;
+
+// The names in a folder, sorted.
+std::vector<std::string> Names(const std::string& dir) {
+  std::vector<std::string> names;
+  for (const auto& e : std::filesystem::directory_iterator(dir))
+    names.push_back(e.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
 
 TEST(JsonWriterTest, NumbersTakeTheirShortestExactForm) {
   struct Case {
@@ -86,7 +99,7 @@ TEST(JsonWriterTest, WritesAtomicallyIntoNewOwnerOnlyFolders) {
   EXPECT_EQ(FileMode(path), 0600);
   EXPECT_EQ(FileMode(dir / "a"), 0700);
   EXPECT_EQ(FileMode(dir / "a/b"), 0700);
-  EXPECT_FALSE(std::filesystem::exists(path + ".tmp"));
+  EXPECT_EQ(Names(dir / "a/b"), std::vector<std::string>{"file.json"});
 
   ASSERT_FALSE(WriteJSON(path, Json::object({{"n", 2}})));
   EXPECT_EQ(ReadFile(path), "{\n  \"n\": 2\n}");
@@ -100,7 +113,7 @@ TEST(JsonWriterTest, FailuresLeaveThePreviousFileAndNoTemporaryFile) {
   Error err = WriteJSON(target, Json::object({{"n", 1}}));
   EXPECT_TRUE(err);
   EXPECT_EQ(ReadFile(target + "/keep"), "previous");
-  EXPECT_FALSE(std::filesystem::exists(target + ".tmp"));
+  EXPECT_EQ(Names(dir.path), std::vector<std::string>{"settings.json"});
 
   // The folder cannot be made: a file stands where it should be.
   WriteFile(dir / "blocker", "x");
@@ -113,7 +126,49 @@ TEST(JsonWriterTest, FailuresLeaveThePreviousFileAndNoTemporaryFile) {
   ASSERT_FALSE(WriteJSON(good, Json(1)));
   EXPECT_TRUE(WriteJSON(good, Json(std::nan(""))));
   EXPECT_EQ(ReadFile(good), "1");
-  EXPECT_FALSE(std::filesystem::exists(good + ".tmp"));
+  EXPECT_EQ(Names(dir.path), (std::vector<std::string>{"blocker", "good.json", "settings.json"}));
+}
+
+// Writers of one file (two tasks of one process, or two processes sharing a
+// cache) each get a temporary file of their own: every write succeeds, a
+// reader only ever sees one whole file or another, and nothing is left over.
+TEST(JsonWriterTest, ConcurrentWritersOfOneFileNeverMeet) {
+  TempDir dir;
+  const std::string path = dir / "shared.json";
+  // Large enough that a write takes a while, so the writers overlap.
+  const std::string pad(64 * 1024, 'x');
+  constexpr int kWriters = 3;
+  constexpr int kWrites = 60;
+  std::atomic<int> failed{0};
+  std::atomic<bool> writing{true};
+  std::atomic<int> torn{0};
+  std::thread reader([&] {
+    bool written = false;
+    while (writing) {
+      const std::string text = ReadFile(path);
+      if (text.empty() && !written) continue;  // not written yet
+      written = true;
+      const Json v = Json::parse(text, nullptr, /*allow_exceptions=*/false);
+      if (!v.is_object() || v.value("pad", "") != pad) ++torn;
+    }
+  });
+  std::vector<std::thread> writers;
+  for (int w = 0; w < kWriters; ++w) {
+    writers.emplace_back([&, w] {
+      for (int i = 0; i < kWrites; ++i) {
+        if (WriteJSON(path, Json::object({{"writer", w}, {"n", i}, {"pad", pad}}))) ++failed;
+      }
+    });
+  }
+  for (auto& t : writers)
+    t.join();
+  writing = false;
+  reader.join();
+  EXPECT_EQ(failed, 0);
+  EXPECT_EQ(torn, 0);
+  const Json last = Json::parse(ReadFile(path));
+  EXPECT_EQ(last["n"], kWrites - 1);
+  EXPECT_EQ(Names(dir.path), std::vector<std::string>{"shared.json"});
 }
 
 }  // namespace

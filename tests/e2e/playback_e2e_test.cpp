@@ -112,5 +112,30 @@ TEST_F(PlaybackE2ETest, ARelativeNameThatIsNotUTF8FromASecondStartInAnotherFolde
   EXPECT_TRUE(testing::Running(first));
 }
 
+// A FIFO named like a song is opened by nothing that would wait for a
+// writer: the waveform job says so at once, and SIGTERM ends the player,
+// which frees its instance socket, so the next start gets its window.
+TEST_F(PlaybackE2ETest, AFifoNamedLikeASongNeitherHangsTheExitNorTheNextStart) {
+  const std::string fifo = dir / "x.mp3";
+  testing::MakeFifo(fifo);
+  testing::Child& first = launch({fifo});
+  ASSERT_FALSE(waitWindow("VELTON Music").empty()) << log();
+  EXPECT_TRUE(waitLog("diag: wave failed for \"" + fifo + "\"", 20s)) << log();
+  testing::Kill(first, SIGTERM);
+  const bool ended = testing::WaitExit(first, 10s);
+  // A reader left waiting in its open is set free, so a failure ends here.
+  for (int i = 0; !ended && i < 100 && testing::Running(first); ++i) {
+    testing::FreeFifoReader(fifo);
+    testing::WaitExit(first, 100ms);
+  }
+  ASSERT_TRUE(ended) << log();
+  EXPECT_EQ(first.status, 0);
+
+  testing::Child& next = launch();
+  ASSERT_FALSE(waitWindow("VELTON Music").empty()) << log();
+  testing::Kill(next, SIGTERM);
+  EXPECT_TRUE(testing::WaitExit(next, 10s));
+}
+
 }  // namespace
 }  // namespace velton

@@ -296,6 +296,9 @@ TEST(OggTimingTest, DurationNeedsAnOggPathAndARegularFile) {
   EXPECT_EQ(oggDurationMS(dir / "track.mp3"), 0);
   EXPECT_EQ(oggDurationMS(dir / "missing.ogg"), 0);
   EXPECT_EQ(oggDurationMS(dir / "folder.ogg"), 0);
+  testing::MakeFifo(dir / "fifo.ogg");
+  EXPECT_TRUE(testing::ReturnsWithoutWaiting(
+      dir / "fifo.ogg", [&] { EXPECT_EQ(oggDurationMS(dir / "fifo.ogg"), 0); }));
 }
 
 // Far more than one window of audio pages, ending in the largest possible

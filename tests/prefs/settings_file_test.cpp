@@ -9,6 +9,7 @@
 #include <string>
 
 #include "prefs/preferences.h"
+#include "support/test_support.h"
 
 namespace velton {
 namespace {
@@ -139,6 +140,19 @@ TEST_F(SettingsFileTest, EveryFieldSurvivesARoundTrip) {
 TEST_F(SettingsFileTest, MissingOrUnreadableFileGivesDefaults) {
   EXPECT_EQ(LoadPrefs(Path("absent.json")), Defaults());
   EXPECT_EQ(LoadPrefs(dir_.string()), Defaults());  // a folder cannot be read as a file
+}
+
+// A FIFO in the settings file's place would hold start-up in its open for
+// ever: it is no file, so the defaults, at once; the next save replaces it.
+TEST_F(SettingsFileTest, AFifoInPlaceOfTheFileGivesDefaultsWithoutWaiting) {
+  const std::string path = Path("settings.json");
+  testing::MakeFifo(path);
+  Preferences loaded;
+  loaded.MusicVolume = -1;
+  EXPECT_TRUE(testing::ReturnsWithoutWaiting(path, [&] { loaded = LoadPrefs(path); }));
+  EXPECT_EQ(loaded, Defaults());
+  ASSERT_FALSE(SavePrefsFile(path, Defaults()));
+  EXPECT_TRUE(fs::is_regular_file(path));
 }
 
 struct LoadCase {

@@ -23,16 +23,19 @@ TEST(LoadArtTest, LoadsPicturesWithinTheLimitsAndRefusesTheRest) {
   std::filesystem::resize_file(dir / "big.png", kArtFileLimit + 1);
   testing::WriteFile(dir / "noise.jpg", std::string(4096, '\x5a'));
   std::filesystem::create_directories(dir / "folder.jpg");
+  testing::MakeFifo(dir / "fifo.jpg");
 
   struct Case {
     const char* name;
     int width, height;  // 0: refused
   } cases[] = {
       {"cover.jpg", 300, 200}, {"cover.png", 8192, 2}, {"wide.png", 0, 0},    {"big.png", 0, 0},
-      {"noise.jpg", 0, 0},     {"folder.jpg", 0, 0},   {"missing.jpg", 0, 0},
+      {"noise.jpg", 0, 0},     {"folder.jpg", 0, 0},   {"missing.jpg", 0, 0}, {"fifo.jpg", 0, 0},
   };
   for (const Case& c : cases) {
-    const platform::BitmapRef b = loadArt(dir / c.name);
+    platform::BitmapRef b;
+    EXPECT_TRUE(testing::ReturnsWithoutWaiting(dir / c.name, [&] { b = loadArt(dir / c.name); }))
+        << c.name;
     if (c.width == 0) {
       EXPECT_EQ(b, nullptr) << c.name;
       continue;

@@ -9,10 +9,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
 #include <sstream>
 #include <stdexcept>
 #include <thread>
@@ -74,6 +76,39 @@ void WriteFile(const std::string& path, const std::string& bytes) {
   std::filesystem::create_directories(std::filesystem::path(path).parent_path());
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
   out << bytes;
+}
+
+void MakeFifo(const std::string& path) {
+  if (::mkfifo(path.c_str(), 0600) != 0) throw std::runtime_error("mkfifo failed: " + path);
+}
+
+bool ReturnsWithoutWaiting(const std::string& fifo, const std::function<void()>& fn) {
+  std::mutex mu;
+  std::condition_variable cv;
+  bool done = false;
+  std::thread t([&] {
+    fn();
+    std::lock_guard<std::mutex> lock(mu);
+    done = true;
+    cv.notify_all();
+  });
+  std::unique_lock<std::mutex> lock(mu);
+  const bool quick = cv.wait_for(lock, std::chrono::seconds(5), [&] { return done; });
+  while (!done) {
+    lock.unlock();
+    FreeFifoReader(fifo);
+    lock.lock();
+    cv.wait_for(lock, std::chrono::milliseconds(20), [&] { return done; });
+  }
+  lock.unlock();
+  t.join();
+  return quick;
+}
+
+void FreeFifoReader(const std::string& fifo) {
+  // Succeeds only while a reader has the FIFO open or waits in its open.
+  const int fd = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd >= 0) ::close(fd);
 }
 
 int FileMode(const std::string& path) {

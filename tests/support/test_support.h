@@ -5,6 +5,7 @@
 #include <sys/types.h>
 
 #include <chrono>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -43,6 +44,18 @@ void Kill(Child& c, int sig);
 
 // Runs a command through the shell and returns its standard output.
 std::string Capture(const std::string& command);
+
+// Makes a FIFO (named pipe) at path.
+void MakeFifo(const std::string& path);
+// Runs fn, which meets the FIFO at path, on a thread of its own and says
+// whether it returned without waiting on the FIFO. A reader that waits
+// instead (an open of a FIFO waits for a writer) is set free by opening the
+// FIFO for writing, again and again until it returns, so the test fails
+// rather than hangs; the grace it gets first is only a bound on a hang.
+bool ReturnsWithoutWaiting(const std::string& fifo, const std::function<void()>& fn);
+// Sets free a reader waiting in an open of the FIFO, if one waits: the FIFO
+// is opened for writing and closed at once, so the reader sees its end.
+void FreeFifoReader(const std::string& fifo);
 
 // Polls cond every 20 ms until it holds or the time runs out.
 template <class Cond>

@@ -287,14 +287,28 @@ TEST(FastWAVWaveTest, ProgressGetsPartsThenTheFinalWaveform) {
   EXPECT_EQ(seen.back().DurationMS, 10000);
 }
 
-TEST(FastWAVWaveTest, MissingOrUnreadableFilesAreHandledErrors) {
+TEST(FastWaveTest, MissingFilesFoldersAndFifosAreHandledErrorsWithoutWaiting) {
   TempDir dir;
-  std::filesystem::create_directory(dir / "folder.wav");
-  for (const char* name : {"missing.wav", "folder.wav"}) {
-    SCOPED_TRACE(name);
-    const FastWaveResult r = FastWAVWave(NewContext(), dir / name, nullptr);
+  struct Case {
+    const char* name;
+    FastWaveResult (*reader)(const Context&, const std::string&, const WaveProgress&);
+  } cases[] = {{"missing.wav", FastWAVWave}, {"folder.wav", FastWAVWave},
+               {"fifo.wav", FastWAVWave},    {"missing.mp3", FastMP3Wave},
+               {"folder.mp3", FastMP3Wave},  {"fifo.mp3", FastMP3Wave}};
+  for (const char* folder : {"folder.wav", "folder.mp3"})
+    std::filesystem::create_directory(dir / folder);
+  for (const char* fifo : {"fifo.wav", "fifo.mp3"})
+    testing::MakeFifo(dir / fifo);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    FastWaveResult r;
+    // A FIFO would hold the waveform task in its open, and with it the
+    // player's exit.
+    EXPECT_TRUE(testing::ReturnsWithoutWaiting(
+        dir / c.name, [&] { r = c.reader(NewContext(), dir / c.name, nullptr); }));
     EXPECT_TRUE(r.Handled);
     EXPECT_TRUE(r.Err);
+    EXPECT_TRUE(r.Data.Peaks.empty());
   }
 }
 
@@ -415,6 +429,42 @@ TEST(FastMP3WaveExtraTest, NoiseNamedMp3IsTakenAndRefused) {
       EXPECT_LT(r.Data.DurationMS, 1000);
     }
   }
+}
+
+// A file that is not MPEG audio can still hold a few false frame headers (or
+// real frames inside other data); the milliseconds they decode to cannot be
+// what megabytes hold, so the reader refuses the result and the engine
+// decides. A genuine short MP3 behind a large picture is still taken: its
+// tags are not counted as sound.
+TEST(FastMP3WaveExtraTest, SoundTooShortForTheFileIsRefused) {
+  TempDir dir;
+  ASSERT_EQ(testing::MakeTone(dir / "tone.wav", tone(10, 44100, 2)), "");
+  ASSERT_EQ(testing::MakeTone(dir / "short.mp3", tone(0.5, 44100, 2)), "");
+  WriteFile(dir / "wav.mp3", testing::ReadFile(dir / "tone.wav"));
+  // Half a second of real frames at the start of ten seconds of silent PCM.
+  WriteFile(dir / "frames-in-wav.mp3",
+            riff(fmt(1, 2, 44100, 16) +
+                 chunk("data", testing::ReadFile(dir / "short.mp3") + std::string(1764000, '\0'))));
+  for (const char* name : {"wav.mp3", "frames-in-wav.mp3"}) {
+    SCOPED_TRACE(name);
+    const FastWaveResult r = FastMP3Wave(NewContext(), dir / name, nullptr);
+    EXPECT_TRUE(r.Handled);
+    EXPECT_TRUE(r.Err);
+    EXPECT_TRUE(r.Data.Peaks.empty()) << r.Data.DurationMS;
+  }
+
+  ASSERT_EQ(testing::Capture("ffmpeg -nostdin -loglevel error -y -f lavfi -i "
+                             "'nullsrc=s=640x640,geq=random(1)*255:random(1)*255:random(1)*255' "
+                             "-frames:v 1 '" +
+                             dir / "noise.png" + "' && echo ok"),
+            "ok\n");
+  testing::ToneOptions covered = tone(1, 44100, 2);
+  covered.cover = dir / "noise.png";
+  ASSERT_EQ(testing::MakeTone(dir / "covered.mp3", covered), "");
+  ASSERT_GT(std::filesystem::file_size(dir / "covered.mp3"), 1000000u);
+  const FastWaveResult r = FastMP3Wave(NewContext(), dir / "covered.mp3", nullptr);
+  ASSERT_TRUE(r.Handled && !r.Err) << r.Err.text;
+  EXPECT_NEAR(static_cast<double>(r.Data.DurationMS), 1000, 100);
 }
 
 // Both readers: cancelled before they start, or while they read (the first

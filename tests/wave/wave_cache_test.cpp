@@ -126,6 +126,10 @@ TEST(WaveCache, Misses) {
   WaveData out;
   EXPECT_FALSE(ReadWaveCache(dir / "missing.json", out));
   EXPECT_FALSE(ReadWaveCache(dir.path, out));
+  // A FIFO named like an entry is a miss, not a wait for a writer.
+  testing::MakeFifo(dir / "fifo.json");
+  EXPECT_TRUE(testing::ReturnsWithoutWaiting(
+      dir / "fifo.json", [&] { EXPECT_FALSE(ReadWaveCache(dir / "fifo.json", out)); }));
 
   // The same entry one byte under the limit is a hit.
   std::string fits = valid;

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 
 #include "base/strings.h"
@@ -23,9 +24,24 @@ bool isDir(const std::string& path) {
   return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
-Result<File> openWith(const std::string& path, int flags, std::string_view op) {
-  const int fd = ::open(path.c_str(), flags | O_CLOEXEC, 0600);
-  if (fd < 0) return {File{}, errnoError(op, path)};
+Error notRegular(const std::string& path) {
+  return MakeError(Sprintf("open %s: not a regular file", path.c_str()));
+}
+
+// Opens without waiting (a FIFO would block an open until its other end
+// appears) and keeps the descriptor only when it is a regular file. Regular
+// files ignore the non-blocking flag; it is cleared all the same, so the
+// descriptor behaves like any other.
+Result<File> openRegular(const std::string& path, int flags) {
+  const int fd = ::open(path.c_str(), flags | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0600);
+  if (fd < 0) return {File{}, errnoError("open", path)};
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    return {File{}, notRegular(path)};
+  }
+  const int fl = ::fcntl(fd, F_GETFL);
+  if (fl >= 0) (void)::fcntl(fd, F_SETFL, fl & ~O_NONBLOCK);
   return {File{fd}, NoError()};
 }
 
@@ -45,11 +61,17 @@ Error MakeDirs(const std::string& path) {
 }
 
 Result<File> OpenAppend(const std::string& path) {
-  return openWith(path, O_WRONLY | O_CREAT | O_APPEND, "open");
+  return openRegular(path, O_WRONLY | O_CREAT | O_APPEND);
 }
 
-Result<File> CreateTruncate(const std::string& path) {
-  return openWith(path, O_WRONLY | O_CREAT | O_TRUNC, "open");
+Result<TempFile> CreateTempBeside(const std::string& target) {
+  constexpr std::string_view kSuffix = ".tmp";
+  // mkostemps replaces the six X with random characters and creates the file
+  // with O_EXCL and owner-only access, trying other names while one exists.
+  std::string name = target + ".XXXXXX" + std::string(kSuffix);
+  const int fd = ::mkostemps(name.data(), static_cast<int>(kSuffix.size()), O_CLOEXEC);
+  if (fd < 0) return {TempFile{}, errnoError("create", target + ".*.tmp")};
+  return {TempFile{File{fd}, std::move(name)}, NoError()};
 }
 
 Error WriteAll(File f, std::string_view bytes) {
@@ -77,11 +99,52 @@ void CloseFile(File& f) {
   f.native = -1;
 }
 
+Result<File> OpenRegularForRead(const std::string& path) {
+  // Looked at before the open as well, so that a device is never opened at
+  // all (opening one can have effects of its own); the look after the open
+  // catches a name replaced in between.
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0) return {File{}, errnoError("open", path)};
+  if (!S_ISREG(st.st_mode)) return {File{}, notRegular(path)};
+  return openRegular(path, O_RDONLY);
+}
+
+Result<int64_t> SizeOfFile(File f) {
+  struct stat st {};
+  if (::fstat(static_cast<int>(f.native), &st) != 0) {
+    return {-1, MakeError(Sprintf("stat: %s", std::strerror(errno)))};
+  }
+  return {static_cast<int64_t>(st.st_size), NoError()};
+}
+
+Result<size_t> ReadAt(File f, int64_t offset, void* buffer, size_t size) {
+  auto* out = static_cast<char*>(buffer);
+  size_t done = 0;
+  while (done < size) {
+    const ssize_t n = ::pread(static_cast<int>(f.native), out + done, size - done,
+                              static_cast<off_t>(offset + static_cast<int64_t>(done)));
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return {done, MakeError(Sprintf("read: %s", std::strerror(errno)))};
+    }
+    if (n == 0) break;
+    done += static_cast<size_t>(n);
+  }
+  return {done, NoError()};
+}
+
 Result<std::string> ReadFileLimited(const std::string& path, size_t limit) {
-  auto opened = openWith(path, O_RDONLY, "open");
+  auto opened = OpenRegularForRead(path);
   if (!opened.ok()) return {{}, opened.err};
   File f = opened.value;
+  // A file already known to be too large is refused before any read.
+  const Result<int64_t> size = SizeOfFile(f);
+  if (size.ok() && static_cast<uint64_t>(size.value) > limit) {
+    CloseFile(f);
+    return {{}, MakeError(Sprintf("read %s: larger than %zu bytes", path.c_str(), limit))};
+  }
   std::string out;
+  if (size.ok()) out.reserve(static_cast<size_t>(size.value));
   char buf[65536];
   for (;;) {
     const ssize_t n = ::read(static_cast<int>(f.native), buf, sizeof buf);
@@ -115,6 +178,11 @@ Error RemoveFile(const std::string& path) {
 bool Exists(const std::string& path) {
   struct stat st {};
   return ::lstat(path.c_str(), &st) == 0;
+}
+
+bool IsRegularFile(const std::string& path) {
+  struct stat st {};
+  return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
 int64_t FileSize(const std::string& path) {

@@ -3,25 +3,62 @@
 #include <cairo.h>
 #include <gdk-pixbuf/gdk-pixbuf.h>
 
+#include <string_view>
+
 #include "platform/image.h"
 #include "platform/linux/cairo_bitmap.h"
 
 namespace velton::platform {
 
-bool ProbeImageFile(const std::string& path, ImageInfo& info) {
-  int w = 0, h = 0;
-  if (gdk_pixbuf_get_file_info(path.c_str(), &w, &h) == nullptr) return false;
-  info = ImageInfo{w, h};
+namespace {
+
+constexpr size_t kProbeChunk = 4096;
+
+struct probeState {
+  ImageInfo info;
+  bool seen = false;
+};
+
+void sizePrepared(GdkPixbufLoader*, int width, int height, gpointer data) {
+  auto* state = static_cast<probeState*>(data);
+  state->info = ImageInfo{width, height};
+  state->seen = true;
+}
+
+bool write(GdkPixbufLoader* loader, std::string_view bytes) {
+  return gdk_pixbuf_loader_write(loader, reinterpret_cast<const guchar*>(bytes.data()),
+                                 bytes.size(), nullptr) != FALSE;
+}
+
+}  // namespace
+
+bool ProbeImage(std::string_view bytes, ImageInfo& info) {
+  GdkPixbufLoader* loader = gdk_pixbuf_loader_new();
+  probeState state;
+  g_signal_connect(loader, "size-prepared", G_CALLBACK(sizePrepared), &state);
+  // Fed piece by piece and left as soon as the header has told the size, so
+  // a huge picture is never decoded here.
+  bool failed = false;
+  for (size_t at = 0; at < bytes.size() && !state.seen && !failed; at += kProbeChunk) {
+    failed = !write(loader, bytes.substr(at, kProbeChunk));
+  }
+  // A failed write has closed the loader already. Closing early is an error
+  // for the loader, and none for the probe.
+  if (!failed) (void)gdk_pixbuf_loader_close(loader, nullptr);
+  g_object_unref(loader);
+  if (!state.seen) return false;
+  info = state.info;
   return true;
 }
 
-BitmapRef DecodeImageFile(const std::string& path) {
-  GError* err = nullptr;
-  GdkPixbuf* pb = gdk_pixbuf_new_from_file(path.c_str(), &err);
-  if (pb == nullptr) {
-    if (err != nullptr) g_error_free(err);
-    return nullptr;
-  }
+BitmapRef DecodeImage(std::string_view bytes) {
+  GdkPixbufLoader* loader = gdk_pixbuf_loader_new();
+  // A failed write has closed the loader already.
+  const bool ok = write(loader, bytes) && gdk_pixbuf_loader_close(loader, nullptr) != FALSE;
+  GdkPixbuf* pb = ok ? gdk_pixbuf_loader_get_pixbuf(loader) : nullptr;
+  if (pb != nullptr) g_object_ref(pb);
+  g_object_unref(loader);
+  if (pb == nullptr) return nullptr;
   const int w = gdk_pixbuf_get_width(pb), h = gdk_pixbuf_get_height(pb);
   const int channels = gdk_pixbuf_get_n_channels(pb);
   const bool alpha = gdk_pixbuf_get_has_alpha(pb);

@@ -47,7 +47,7 @@ void Mp3DecoderClose::operator()(Mp3Decoder* d) const {
   delete d;
 }
 
-Result<Mp3DecoderPtr> OpenMp3(const std::string& path) {
+Result<Mp3DecoderPtr> OpenMp3(File file, const std::string& path) {
   const int init = initLibrary();
   if (init != MPG123_OK) return {{}, decoderError("mp3 decoder", nullptr, init)};
   int code = MPG123_OK;
@@ -55,11 +55,17 @@ Result<Mp3DecoderPtr> OpenMp3(const std::string& path) {
   d->handle = mpg123_new(nullptr, &code);
   if (d->handle == nullptr) return {{}, decoderError("mp3 decoder", nullptr, code)};
   // Quiet: a damaged file must not write to the terminal of a desktop app.
-  mpg123_param(d->handle, MPG123_ADD_FLAGS, MPG123_QUIET, 0);
-  // Allows one output format only (stereo, signed 16-bit, native rate, so
-  // mono is doubled and nothing is resampled), keeps it for the whole file,
-  // and scans the frames for the length when no Info frame gives it.
-  code = mpg123_open_fixed(d->handle, path.c_str(), MPG123_STEREO, MPG123_ENC_SIGNED_16);
+  // No Frankenstein streams: a file whose frames change their kind midway
+  // is not read as one stream.
+  mpg123_param(d->handle, MPG123_ADD_FLAGS, MPG123_QUIET | MPG123_NO_FRANKENSTEIN, 0);
+  // One output format only (stereo, signed 16-bit, any native rate, so mono
+  // is doubled and nothing is resampled), kept below for the whole file.
+  code = mpg123_format_none(d->handle);
+  if (code == MPG123_OK) code = mpg123_format2(d->handle, 0, MPG123_STEREO, MPG123_ENC_SIGNED_16);
+  if (code != MPG123_OK) return {{}, decoderError("mp3 decoder", d->handle, code)};
+  // The library reads the descriptor from its current offset (the start) and
+  // leaves it open at the end.
+  code = mpg123_open_fd(d->handle, static_cast<int>(file.native));
   // The end reached before any frame: nothing in the file is MPEG audio.
   // The rate stays 0 for the caller to report.
   if (code == MPG123_DONE) return {std::move(d), {}};
@@ -75,6 +81,16 @@ Result<Mp3DecoderPtr> OpenMp3(const std::string& path) {
     return {{}, MakeError("read " + path + ": the decoder did not give 16-bit stereo")};
   }
   d->rate = rate > 0 && rate <= 1'000'000 ? static_cast<int>(rate) : 0;
+  // The rate found is the only one allowed from here on.
+  code = mpg123_format_none(d->handle);
+  if (code == MPG123_OK) code = mpg123_format(d->handle, rate, MPG123_STEREO, MPG123_ENC_SIGNED_16);
+  if (code != MPG123_OK) return {{}, decoderError("read " + path, d->handle, code)};
+  // Without an Info frame the length would only be a guess from the first
+  // frame's bit rate, and the library does not say whether it had one: the
+  // frame headers are walked for the exact count (a few milliseconds beside
+  // the decoding), and the stream is back at its start afterwards.
+  code = mpg123_scan(d->handle);
+  if (code != MPG123_OK) return {{}, decoderError("read " + path, d->handle, code)};
   const off_t frames = mpg123_length(d->handle);
   d->decodedBytes = frames > 0 ? static_cast<int64_t>(frames) * kFrameBytes : -1;
   return {std::move(d), {}};
