@@ -43,6 +43,8 @@ TEST_F(UIDispatchTest, ClosuresRunInOrderInBatchesOf200WithOtherEventsServedBetw
 }
 
 TEST_F(UIDispatchTest, ProducersWaitForRoomAndGiveUpOnlyWhenTheApplicationStops) {
+  // An engine preparation finishing meanwhile would add its own closure.
+  withoutEngine();
   ASSERT_TRUE(start());
   std::atomic<int> ran{0};
   for (size_t i = 0; i < kUIQueueCapacity; ++i)
