@@ -77,12 +77,14 @@ TEST(SeekPlanTest, AsksForTheNearestBlockStartNeverPastTheLimit) {
       {at48, 60000, INT64_MAX, 60000},    // a block starts there
       {at48, 29960, INT64_MAX, 29952},    // 8 ms into a block
       {at48, 30040, INT64_MAX, 30048},    // 8 ms before the next
-      {at48, 240000, INT64_MAX, 240000},  // and there
+      {at48, 240000, INT64_MAX, 240000},  // 2500 blocks exactly
       {at48, 299990, 299975, 299904},     // the nearest start is past the limit
-      {at48, 40, INT64_MAX, 0},          {at44, 1000, INT64_MAX, 1044},  // 10 blocks end at 1044.9
-                                                                         // ms
-      {at44, 30000, INT64_MAX, 29988},   {at48, 0, INT64_MAX, 0},       {at48, -5, INT64_MAX, -5},
-      {none, 30040, INT64_MAX, 30040},
+      {at48, 40, INT64_MAX, 0},           // the start of the file
+      {at44, 1000, INT64_MAX, 1044},      // ten blocks end at 1044.9 ms
+      {at44, 30000, INT64_MAX, 29988},    // 287 blocks
+      {at48, 0, INT64_MAX, 0},            // nothing to move
+      {at48, -5, INT64_MAX, -5},          // left to the caller
+      {none, 30040, INT64_MAX, 30040},    // blocks of varying size
   };
   for (const Case& c : cases) {
     const int64_t got = blockSeekMS(c.plan, c.ms, c.limit);
