@@ -4,14 +4,19 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
+
+#include "engine/ogg_timing.h"
 
 namespace velton {
 
 namespace {
 
 constexpr size_t kHeadBytes = 4096;
+// 27-byte header, 255 lacing values, 255 segments of 255 bytes.
+constexpr size_t kMaxPage = 65307;
 constexpr uint32_t kMaxFlacRate = 655350;
 // Far beyond any real file; keeps the block arithmetic exact in a double.
 constexpr int64_t kMaxBlockSeekMS = int64_t{1} << 40;
@@ -30,6 +35,19 @@ int64_t id3Length(std::string_view b) {
   }
   const bool footer = (byteAt(b, 5) & 0x10) != 0;
   return 10 + size + (footer ? 10 : 0);
+}
+
+// Fills out from offset as far as the file goes; the bytes read.
+std::string_view readAt(int fd, int64_t offset, std::string& out) {
+  size_t got = 0;
+  while (got < out.size()) {
+    const ssize_t n = ::pread(fd, out.data() + got, out.size() - got,
+                              static_cast<off_t>(offset + static_cast<int64_t>(got)));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    got += static_cast<size_t>(n);
+  }
+  return std::string_view(out.data(), got);
 }
 
 }  // namespace
@@ -60,26 +78,37 @@ SeekPlan seekPlanFromHead(std::string_view b) {
 SeekPlan seekPlanFor(const std::string& path) {
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) return {};
-  struct stat st {};
-  const bool regular = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
-  std::string head(kHeadBytes, '\0');
-  const auto readHead = [&](int64_t offset) {
-    size_t got = 0;
-    while (got < head.size()) {
-      const ssize_t n = ::pread(fd, head.data() + got, head.size() - got,
-                                static_cast<off_t>(offset + static_cast<int64_t>(got)));
-      if (n < 0 && errno == EINTR) continue;
-      if (n <= 0) break;
-      got += static_cast<size_t>(n);
-    }
-    return std::string_view(head.data(), got);
-  };
   SeekPlan plan;
-  if (regular) {
-    std::string_view bytes = readHead(0);
+  struct stat st {};
+  if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
+    std::string head(kHeadBytes, '\0');
+    std::string_view bytes = readAt(fd, 0, head);
     // A FLAC file may start with an ID3v2 tag; its stream follows the tag.
-    if (const int64_t tag = id3Length(bytes); tag > 0) bytes = readHead(tag);
+    if (const int64_t tag = id3Length(bytes); tag > 0) bytes = readAt(fd, tag, head);
     plan = seekPlanFromHead(bytes);
+    // The other demuxer gives a chained Opus file no length either, but ends
+    // it at a seek into a later link, where the engine's own plays on. Only
+    // a file whose last page ends the stream its first page began is left
+    // to it; anything unreadable stays with the engine's own.
+    if (plan.Avformat && bytes.substr(0, 4) == "OggS") {
+      const OggPage first = readOggPage(bytes);
+      const int64_t size = st.st_size;
+      std::string tail(static_cast<size_t>(std::min<int64_t>(size, kMaxPage)), '\0');
+      const std::string_view end = readAt(fd, size - static_cast<int64_t>(tail.size()), tail);
+      OggPage last;
+      // "OggS" can occur inside a payload, so every occurrence is tried from
+      // the end.
+      for (size_t at = end.rfind("OggS"); at != std::string_view::npos && end.size() == tail.size();
+           at = at == 0 ? std::string_view::npos : end.rfind("OggS", at - 1)) {
+        const OggPage p = readOggPage(end.substr(at));
+        if (p.Valid && at + p.Length == end.size()) {
+          last = p;
+          break;
+        }
+      }
+      plan.Avformat =
+          first.Valid && last.Valid && (last.HeaderType & 4) != 0 && last.Serial == first.Serial;
+    }
   }
   ::close(fd);
   return plan;

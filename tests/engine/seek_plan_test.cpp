@@ -106,10 +106,13 @@ TEST(SeekPlanTest, ReadsRealFilesAndNothingElse) {
   for (const std::string& p : {flac, opus, ogg, mp3})
     ASSERT_EQ(testing::MakeTone(p, tone), "") << p;
   ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const auto bytesOf = [](const std::string& p) {
+    std::ifstream in(p, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  };
   {
     // Some taggers put an ID3v2 tag in front of the FLAC stream.
-    std::ifstream in(flac, std::ios::binary);
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string bytes = bytesOf(flac);
     std::string tag("ID3\4\0\0\0\0\x02\x00", 10);  // 256 bytes of tag body follow
     tag.append(256, '\0');
     std::ofstream(tagged, std::ios::binary) << tag << bytes;
@@ -123,6 +126,16 @@ TEST(SeekPlanTest, ReadsRealFilesAndNothingElse) {
   EXPECT_TRUE(t.Avformat);
   EXPECT_EQ(t.BlockFrames, f.BlockFrames);
   EXPECT_TRUE(seekPlanFor(opus).Avformat);
+  // A chained file (each link with a serial of its own) and one cut short
+  // stay with the engine's own demuxer.
+  const std::string other = dir / "other.opus", chained = dir / "chained.opus",
+                    cut = dir / "cut.opus";
+  ASSERT_EQ(testing::MakeTone(other, tone), "");
+  const std::string opusBytes = bytesOf(opus);
+  std::ofstream(chained, std::ios::binary) << opusBytes << bytesOf(other);
+  std::ofstream(cut, std::ios::binary) << opusBytes.substr(0, opusBytes.size() - 10);
+  EXPECT_FALSE(seekPlanFor(chained).Avformat);
+  EXPECT_FALSE(seekPlanFor(cut).Avformat);
   EXPECT_FALSE(seekPlanFor(ogg).Avformat);
   EXPECT_FALSE(seekPlanFor(mp3).Avformat);
   EXPECT_FALSE(seekPlanFor(fifo).Avformat);  // and returns at once
