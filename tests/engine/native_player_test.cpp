@@ -723,8 +723,10 @@ TEST_F(NativePlayerTest, OggVorbisSeekLandsOnTheTargetAndPlaysOn) {
 
 // The engine's own Opus demuxer runs 73 ms behind the sound and its own FLAC
 // demuxer lands one or two blocks late, so these play through its other
-// demuxer. With it the length is still known, a seek lands near its target
-// (FLAC on the nearest block start) and plays on, and the end is reported.
+// demuxer. With it the length is right, a seek lands near its target (FLAC on
+// the nearest block start) and plays on, and the end is reported. Where the
+// sound lands is measured by bench/seek_landing.sh; the quiet output here
+// records nothing.
 TEST_F(NativePlayerTest, OpusAndFlacSeekLandNearTheTargetAndPlayToTheEnd) {
   TempDir dir;
   testing::ToneOptions tone;
@@ -757,7 +759,9 @@ TEST_F(NativePlayerTest, OpusAndFlacSeekLandNearTheTargetAndPlayToTheEnd) {
           std::chrono::duration_cast<std::chrono::milliseconds>(s.SampledAt - sent);
       EXPECT_GE(s.Time, 10000 - 50);
       EXPECT_LE(s.Time, 10000 + playedMS.count() + 500);
-      EXPECT_NEAR(s.Length, 20000, 100);
+      // The engine's own Opus timeline, 73 ms behind the sound, also falls
+      // short of the length by as much.
+      EXPECT_NEAR(s.Length, 20000, 50);
     }
     EXPECT_GE(n, 2);
 
