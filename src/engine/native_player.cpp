@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "engine/ogg_timing.h"
+#include "engine/seek_plan.h"
 
 namespace velton {
 
@@ -75,6 +76,7 @@ struct playerTask {
   bool ogg = false;
   int64_t oggLength = 0;
   oggPlayhead playhead;
+  SeekPlan seekPlan;
   bool lengthSeen = false;  // the loaded media has reported a length
   bool settingsPending = false;
   int64_t pendingSeek = -1;
@@ -196,6 +198,7 @@ void playerTask::load(const std::string& target) {
   oggLength = 0;
   playhead.Reset();
   if (ogg) oggLength = oggDurationMS(path);
+  seekPlan = seekPlanFor(path);
   setPeriod(ogg ? kOggTickPeriod : kTickPeriod);
 
   libvlc_media_t* media = p.v->Media(path);
@@ -206,6 +209,7 @@ void playerTask::load(const std::string& target) {
   if (p.music) p.v->Option(media, ":no-video");
   if (!hardware) p.v->Option(media, ":avcodec-hw=none");
   p.v->Option(media, ":file-caching=300");
+  if (seekPlan.Avformat) p.v->Option(media, ":demux=avformat");
   f.libvlc_media_player_set_media(mp, media);
   f.libvlc_media_release(media);
 
@@ -249,7 +253,11 @@ void playerTask::seek(const PlayerCommand& cmd) {
 // into a Vorbis file plays from 94 s, or ends the track at once), while the
 // same place asked for as a fraction of the length lands within milliseconds.
 // Ogg media are therefore moved by position whenever their length is known.
+// Where the demuxer lands on the first block start at or after the time asked
+// for, the nearest block start is asked for instead, so the landing is never
+// more than half a block away.
 void playerTask::moveEngine(int64_t position, int64_t length) {
+  position = blockSeekMS(seekPlan, position, length < 1 ? INT64_MAX : length - kEndMarginMS);
   if (ogg && length >= 1) {
     const double fraction = static_cast<double>(position) / static_cast<double>(length);
     f.libvlc_media_player_set_position(mp, static_cast<float>(fraction));

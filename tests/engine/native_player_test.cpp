@@ -721,6 +721,57 @@ TEST_F(NativePlayerTest, OggVorbisSeekLandsOnTheTargetAndPlaysOn) {
   EXPECT_GE(n, 16);
 }
 
+// The engine's own Opus demuxer runs 73 ms behind the sound and its own FLAC
+// demuxer lands one or two blocks late, so these play through its other
+// demuxer. With it the length is right, a seek lands near its target (FLAC on
+// the nearest block start) and plays on, and the end is reported. Where the
+// sound lands is measured by bench/seek_landing.sh; the quiet output here
+// records nothing.
+TEST_F(NativePlayerTest, OpusAndFlacSeekLandNearTheTargetAndPlayToTheEnd) {
+  TempDir dir;
+  testing::ToneOptions tone;
+  tone.seconds = 20;
+  tone.rate = 48000;
+  auto p = start(true);
+  int gen = 0;
+  uint64_t serial = 0;
+  for (const char* name : {"twenty seconds.opus", "twenty seconds.flac"}) {
+    SCOPED_TRACE(name);
+    const std::string path = dir / name;
+    ASSERT_EQ(testing::MakeTone(path, tone), "");
+    p->Send(loadCmd(path, ++gen, serial));
+    ASSERT_TRUE(rec.waitFor(playing(gen, 200), rec.count()));
+
+    const size_t from = rec.count();
+    const TimePoint sent = std::chrono::steady_clock::now();
+    p->Send(seekCmd(10000, ++serial));
+    ASSERT_TRUE(rec.waitFor(
+        [&](const Snapshot& s) {
+          return s.SeekSerial == serial && (s.State != 3 || s.SampledAt - sent > 1500ms);
+        },
+        from));
+    int n = 0;
+    for (const Snapshot& s : rec.since(from)) {
+      if (s.SeekSerial != serial) continue;
+      ++n;
+      EXPECT_EQ(s.State, 3) << "the track must play on";
+      const auto playedMS =
+          std::chrono::duration_cast<std::chrono::milliseconds>(s.SampledAt - sent);
+      EXPECT_GE(s.Time, 10000 - 50);
+      EXPECT_LE(s.Time, 10000 + playedMS.count() + 500);
+      // The engine's own Opus timeline, 73 ms behind the sound, also falls
+      // short of the length by as much.
+      EXPECT_NEAR(s.Length, 20000, 50);
+    }
+    EXPECT_GE(n, 2);
+
+    const size_t beforeEnd = rec.count();
+    p->Send(seekCmd(19000, ++serial));
+    EXPECT_TRUE(rec.waitFor(
+        [&](const Snapshot& s) { return s.SeekSerial == serial && s.State == 6; }, beforeEnd));
+  }
+}
+
 TEST_F(NativePlayerTest, OpusPlaysInOggModeWithTheEnginesLength) {
   auto p = start(true);
   p->Send(loadCmd(media->files.opus, 1));

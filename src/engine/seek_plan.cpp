@@ -1,0 +1,128 @@
+#include "engine/seek_plan.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cmath>
+
+#include "engine/ogg_timing.h"
+
+namespace velton {
+
+namespace {
+
+constexpr size_t kHeadBytes = 4096;
+// 27-byte header, 255 lacing values, 255 segments of 255 bytes.
+constexpr size_t kMaxPage = 65307;
+constexpr uint32_t kMaxFlacRate = 655350;
+// Far beyond any real file; keeps the block arithmetic exact in a double.
+constexpr int64_t kMaxBlockSeekMS = int64_t{1} << 40;
+
+uint8_t byteAt(std::string_view b, size_t i) {
+  return static_cast<uint8_t>(b[i]);
+}
+
+// Total length of an ID3v2 tag at the start of bytes, 0 when there is none.
+int64_t id3Length(std::string_view b) {
+  if (b.size() < 10 || b.substr(0, 3) != "ID3") return 0;
+  int64_t size = 0;
+  for (size_t i = 6; i < 10; ++i) {
+    if (byteAt(b, i) & 0x80) return 0;
+    size = (size << 7) | byteAt(b, i);
+  }
+  const bool footer = (byteAt(b, 5) & 0x10) != 0;
+  return 10 + size + (footer ? 10 : 0);
+}
+
+// Fills out from offset as far as the file goes; the bytes read.
+std::string_view readAt(int fd, int64_t offset, std::string& out) {
+  size_t got = 0;
+  while (got < out.size()) {
+    const ssize_t n = ::pread(fd, out.data() + got, out.size() - got,
+                              static_cast<off_t>(offset + static_cast<int64_t>(got)));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    got += static_cast<size_t>(n);
+  }
+  return std::string_view(out.data(), got);
+}
+
+}  // namespace
+
+SeekPlan seekPlanFromHead(std::string_view b) {
+  SeekPlan plan;
+  // An Ogg page header is 27 bytes, then one lacing value per segment; an
+  // Opus stream's first page holds only its identification header.
+  if (b.size() > 27 && b.substr(0, 4) == "OggS") {
+    const size_t payload = 27 + size_t{byteAt(b, 26)};
+    plan.Avformat = b.size() >= payload + 8 && b.substr(payload, 8) == "OpusHead";
+    return plan;
+  }
+  // "fLaC", then the STREAMINFO block (type 0, 34 bytes) always comes first.
+  if (b.size() < 42 || b.substr(0, 4) != "fLaC" || (byteAt(b, 4) & 0x7F) != 0) return plan;
+  plan.Avformat = true;
+  const uint32_t minBlock = (uint32_t{byteAt(b, 8)} << 8) | byteAt(b, 9);
+  const uint32_t maxBlock = (uint32_t{byteAt(b, 10)} << 8) | byteAt(b, 11);
+  const uint32_t rate =
+      (uint32_t{byteAt(b, 18)} << 12) | (uint32_t{byteAt(b, 19)} << 4) | (byteAt(b, 20) >> 4);
+  if (minBlock == maxBlock && minBlock >= 16 && rate >= 1 && rate <= kMaxFlacRate) {
+    plan.BlockFrames = minBlock;
+    plan.Rate = rate;
+  }
+  return plan;
+}
+
+SeekPlan seekPlanFor(const std::string& path) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) return {};
+  SeekPlan plan;
+  struct stat st {};
+  if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
+    std::string head(kHeadBytes, '\0');
+    std::string_view bytes = readAt(fd, 0, head);
+    // A FLAC file may start with an ID3v2 tag; its stream follows the tag.
+    if (const int64_t tag = id3Length(bytes); tag > 0) bytes = readAt(fd, tag, head);
+    plan = seekPlanFromHead(bytes);
+    // The other demuxer gives a chained Opus file no length either, but ends
+    // it at a seek into a later link, where the engine's own plays on. Only
+    // a file whose last page ends the stream its first page began is left
+    // to it; anything unreadable stays with the engine's own.
+    if (plan.Avformat && bytes.substr(0, 4) == "OggS") {
+      const OggPage first = readOggPage(bytes);
+      const int64_t size = st.st_size;
+      std::string tail(static_cast<size_t>(std::min<int64_t>(size, kMaxPage)), '\0');
+      const std::string_view end = readAt(fd, size - static_cast<int64_t>(tail.size()), tail);
+      OggPage last;
+      // "OggS" can occur inside a payload, so every occurrence is tried from
+      // the end.
+      for (size_t at = end.rfind("OggS"); at != std::string_view::npos && end.size() == tail.size();
+           at = at == 0 ? std::string_view::npos : end.rfind("OggS", at - 1)) {
+        const OggPage p = readOggPage(end.substr(at));
+        if (p.Valid && at + p.Length == end.size()) {
+          last = p;
+          break;
+        }
+      }
+      plan.Avformat =
+          first.Valid && last.Valid && (last.HeaderType & 4) != 0 && last.Serial == first.Serial;
+    }
+  }
+  ::close(fd);
+  return plan;
+}
+
+int64_t blockSeekMS(const SeekPlan& plan, int64_t ms, int64_t limit) {
+  if (plan.BlockFrames == 0 || plan.Rate == 0 || ms <= 0 || ms > kMaxBlockSeekMS) return ms;
+  const double blockMS = 1000.0 * plan.BlockFrames / plan.Rate;
+  double k = std::round(static_cast<double>(ms) / blockMS);
+  auto startMS = [&](double n) {
+    return static_cast<int64_t>(std::floor(n * plan.BlockFrames * 1000.0 / plan.Rate));
+  };
+  if (startMS(k) > limit && k > 0) k -= 1;
+  return startMS(k);
+}
+
+}  // namespace velton

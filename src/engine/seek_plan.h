@@ -1,0 +1,38 @@
+// What the player reads from the start of a media file to seek it accurately
+// on this engine. The engine's own Ogg Opus demuxer runs its timeline 73 ms
+// behind the sound, and its own FLAC demuxer skips the block holding the
+// target; its libavformat demuxer has neither fault, but lands a seek on the
+// first block that starts at or after the time asked for.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace velton {
+
+struct SeekPlan {
+  // Play the file through the engine's libavformat demuxer.
+  bool Avformat = false;
+  // A FLAC stream of fixed-size blocks: the block length in samples and the
+  // sample rate, both 0 when the blocks vary or the stream is anything else.
+  uint32_t BlockFrames = 0;
+  uint32_t Rate = 0;
+};
+
+// Reads the head of bytes, the first bytes of a file (4096 are enough, after
+// an ID3v2 tag: see seekPlanFor): an Ogg stream whose first page is an Opus
+// identification header, or a FLAC stream with its STREAMINFO block.
+SeekPlan seekPlanFromHead(std::string_view bytes);
+
+// The plan for the file at path; an empty plan when it is no regular file or
+// cannot be read. Opened without blocking, so a FIFO cannot hang the caller.
+SeekPlan seekPlanFor(const std::string& path);
+
+// The time to ask for so that a seek landing on the first block start at or
+// after it lands on the block start nearest to ms: that start in whole ms,
+// rounded down. A start past limit gives way to the one before it. ms itself
+// when the plan has no fixed block size.
+int64_t blockSeekMS(const SeekPlan& plan, int64_t ms, int64_t limit);
+
+}  // namespace velton
