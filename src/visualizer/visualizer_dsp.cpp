@@ -63,12 +63,15 @@ VisualFrame VisualDSP::analyze() {
   const double mean = sum / kVisualWindow;
   double squares = 0;
   double peak = 0;
-  for (int i = 0; i < kVisualWindow; ++i) {
-    const double d = input[i] - mean;
-    real[i] = window[i] * d;
-    imag[i] = 0;
-    squares += d * d;
-    peak = std::max(peak, std::abs(d));
+  // Even samples go to real and odd ones to imag, the packing the
+  // half-length real transform below expects.
+  for (int i = 0; i < kVisualWindow; i += 2) {
+    const double d0 = input[i] - mean;
+    const double d1 = input[i + 1] - mean;
+    real[i / 2] = window[i] * d0;
+    imag[i / 2] = window[i + 1] * d1;
+    squares += d0 * d0 + d1 * d1;
+    peak = std::max(peak, std::max(std::abs(d0), std::abs(d1)));
   }
   f.RMS = static_cast<float>(std::sqrt(squares / kVisualWindow));
   f.Peak = static_cast<float>(peak);
@@ -78,7 +81,9 @@ VisualFrame VisualDSP::analyze() {
   for (int j = 0; j < kVisualWavePoints; ++j)
     f.Wave[j] = static_cast<float>(input[waveStart + 4 * j] - mean);
 
-  visualFFT(real.data(), imag.data());
+  // The windowed samples are real, so the half-length transform gives the
+  // bins the bands need (all below 1024) for half the work.
+  visualRealFFT(real.data(), imag.data());
 
   // 4 / N makes a full-scale sine read 1.0 through the Hann window (whose
   // mean is one half).

@@ -7,6 +7,7 @@
 // analysing. One analyser per decode, used by one thread at a time.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
@@ -45,9 +46,18 @@ struct VisualDSP {
   // samples, then one every 735.
   template <class Emit>
   void Add(std::span<const int16_t> samples, Emit&& emit) {
-    for (const int16_t s : samples) {
-      if (count < kVisualWindow) input[count++] = s / 32768.0;
-      ++total;
+    // Whole runs up to the next full window at a time; the same as taking
+    // the samples one by one, without a test per sample.
+    size_t at = 0;
+    while (at < samples.size()) {
+      const size_t room = static_cast<size_t>(kVisualWindow - count);
+      const size_t n = std::min(room, samples.size() - at);
+      double* to = input.data() + count;
+      for (size_t i = 0; i < n; ++i)
+        to[i] = samples[at + i] / 32768.0;
+      count += static_cast<int>(n);
+      total += static_cast<int64_t>(n);
+      at += n;
       if (count == kVisualWindow) {
         emit(analyze());
         constexpr int keep = kVisualWindow - kVisualHop;

@@ -123,6 +123,35 @@ TEST(VisualDSPTest, FFTMatchesADirectTransform) {
   }
 }
 
+TEST(VisualDSPTest, RealTransformMatchesTheFullTransform) {
+  std::mt19937 rng(5);
+  std::uniform_real_distribution<double> u(-1, 1);
+  const struct {
+    const char* name;
+    std::function<double(int)> x;
+  } cases[] = {
+      {"impulse at 0", [](int i) { return i == 0 ? 1.0 : 0.0; }},
+      {"impulse at 1", [](int i) { return i == 1 ? 1.0 : 0.0; }},
+      {"constant", [](int) { return 0.25; }},
+      {"sine at bin 512", [](int i) { return std::sin(2 * std::numbers::pi * 512 * i / 2048); }},
+      {"sine at bin 1023", [](int i) { return std::sin(2 * std::numbers::pi * 1023 * i / 2048); }},
+      {"noise", [&](int) { return u(rng); }},
+  };
+  for (const auto& c : cases) {
+    std::vector<double> re(2048), im(2048, 0.0), pr(2048, 0.0), pi(2048, 0.0);
+    for (int i = 0; i < 2048; ++i)
+      re[i] = c.x(i);
+    for (int i = 0; i < 1024; ++i)
+      pr[i] = re[2 * i], pi[i] = re[2 * i + 1];
+    visualFFT(re.data(), im.data());
+    visualRealFFT(pr.data(), pi.data());
+    for (int k = 0; k <= 1024; ++k) {
+      EXPECT_NEAR(pr[k], re[k], 1e-9) << c.name << " bin " << k;
+      EXPECT_NEAR(pi[k], im[k], 1e-9) << c.name << " bin " << k;
+    }
+  }
+}
+
 TEST(VisualDSPTest, FramesAreStampedAtWindowCentres) {
   const struct {
     int samples;
