@@ -365,11 +365,16 @@ TEST(VisualDSPTest, NoBeatInsideTheRefractoryTime) {
     const auto frames = analyse(pcm);
     int beats = 0;
     double last = -1e9;
-    for (const auto& f : frames) {
+    for (size_t n = 1; n < frames.size(); ++n) {
+      const VisualFrame& f = frames[n];
       if (f.Beat <= 0) continue;
       ++beats;
       EXPECT_GT(f.MS - last, 180) << c.gapMS;
-      EXPECT_LE(f.Beat, 1);
+      // The strength is nine times the mean rise of the band levels.
+      double flux = 0;
+      for (int b = 0; b < kVisualBands; ++b)
+        flux += std::max(0.0, static_cast<double>(f.Bands[b]) - frames[n - 1].Bands[b]);
+      EXPECT_NEAR(f.Beat, std::min(1.0, 9 * flux / kVisualBands), 1e-6) << c.gapMS;
       last = f.MS;
     }
     EXPECT_EQ(beats, c.beats) << c.gapMS;
