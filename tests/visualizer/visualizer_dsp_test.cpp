@@ -206,10 +206,20 @@ TEST(VisualDSPTest, FeedingInPiecesGivesTheSameFrames) {
 TEST(VisualDSPTest, SilenceAndConstantsGiveZeroFramesAndNoBeats) {
   const struct {
     const char* name;
-    int16_t value;
-  } cases[] = {{"zero", 0}, {"small constant", 3}, {"constant", 1000}, {"lowest", -32768}};
+    std::function<int16_t(int)> sample;
+  } cases[] = {
+      {"zero", [](int) -> int16_t { return 0; }},
+      {"small constant", [](int) -> int16_t { return 3; }},
+      {"constant", [](int) -> int16_t { return 1000; }},
+      {"lowest", [](int) -> int16_t { return -32768; }},
+      // Below the silence gate (RMS about -90 dBFS) but not zero.
+      {"one-step ticks", [](int i) -> int16_t { return i % 100 == 0 ? 1 : 0; }},
+  };
   for (const auto& c : cases) {
-    const auto frames = analyse(std::vector<int16_t>(kVisualSampleRate * 3, c.value), 0);
+    std::vector<int16_t> pcm(kVisualSampleRate * 3);
+    for (int i = 0; i < static_cast<int>(pcm.size()); ++i)
+      pcm[i] = c.sample(i);
+    const auto frames = analyse(pcm, 0);
     ASSERT_EQ(frames.size(), 88u) << c.name;
     for (const auto& f : frames)
       EXPECT_TRUE(isZeroExceptTime(f)) << c.name << " at " << f.MS;
