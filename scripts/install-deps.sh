@@ -15,7 +15,8 @@ packages=(
   libcurl4-openssl-dev libssl-dev libzip-dev nlohmann-json3-dev libmpg123-dev
   libgdk-pixbuf-2.0-dev libpng-dev
   # tests and benchmarks
-  libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool x11-utils ffmpeg sox imagemagick
+  # (libkissfft-dev only as a yardstick in the visualizer benchmark)
+  libgtest-dev libgmock-dev libbenchmark-dev libkissfft-dev xvfb xauth xdotool x11-utils ffmpeg sox imagemagick
 )
 
 missing=()
