@@ -22,6 +22,9 @@ Error MakeDirs(const std::string& path);
 
 // Opens for appending, creating an owner-only file when missing.
 Result<File> OpenAppend(const std::string& path);
+// Creates a new owner-only file for writing; an existing name, or a link in
+// its place, is an error.
+Result<File> CreateNew(const std::string& path);
 // Creates or truncates an owner-only file for writing.
 Result<File> CreateTruncate(const std::string& path);
 Error WriteAll(File f, std::string_view bytes);

@@ -48,6 +48,10 @@ Result<File> OpenAppend(const std::string& path) {
   return openWith(path, O_WRONLY | O_CREAT | O_APPEND, "open");
 }
 
+Result<File> CreateNew(const std::string& path) {
+  return openWith(path, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, "create");
+}
+
 Result<File> CreateTruncate(const std::string& path) {
   return openWith(path, O_WRONLY | O_CREAT | O_TRUNC, "open");
 }
