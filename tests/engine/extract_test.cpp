@@ -1,6 +1,7 @@
 // Checksum parsing and the safe unpacking of engine archives, with hostile
 // archives made in the test.
 #include <gtest/gtest.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 
 #include <filesystem>
@@ -210,18 +211,56 @@ TEST(InstallRuntimeArchiveTest, InstallsTheEngineWhereTheSearchFindsIt) {
   EXPECT_EQ(testing::ReadFile(runtime + "/vlc-3.0.23/marker"), "kept");
 }
 
-TEST(InstallRuntimeArchiveTest, AReadOnlyDataFolderSaysSoAndLeavesNoEngine) {
-  if (::geteuid() == 0) GTEST_SKIP() << "permissions do not bind the superuser";
+// A small file system of its own as the data folder; unmounted at the end.
+struct SmallDataFolder {
+  SmallDataFolder(const std::string& path, unsigned long flags) : path(path) {
+    fs::create_directories(path);
+    mounted = ::mount("tmpfs", path.c_str(), "tmpfs", flags, "size=128k") == 0;
+  }
+  ~SmallDataFolder() {
+    if (mounted) ::umount2(path.c_str(), MNT_DETACH);
+  }
+  std::string path;
+  bool mounted = false;
+};
+
+// Bytes that do not compress, so the archive stays small and honest.
+std::string noise(size_t n) {
+  std::string s(n, '\0');
+  uint32_t x = 12345;
+  for (char& c : s) {
+    x = x * 1664525u + 1013904223u;
+    c = static_cast<char>(x >> 24);
+  }
+  return s;
+}
+
+TEST(InstallRuntimeArchiveTest, AFullOrReadOnlyDataFolderSaysSoAndLeavesNoEngine) {
   TempDir t;
-  const std::string archive = t / "in.zip";
-  ASSERT_TRUE(WriteZip(archive, EngineItems()));
-  fs::create_directories(t / "data");
-  fs::permissions(t / "data", fs::perms::owner_read | fs::perms::owner_exec);
-  auto r = InstallRuntimeArchive(NewContext(), archive, t / "data/runtime", {});
-  fs::permissions(t / "data", fs::perms::owner_all);
-  EXPECT_FALSE(r.ok());
-  EXPECT_EQ(r.err.text.rfind("データフォルダに書き込めません", 0), 0u) << r.err.text;
-  EXPECT_FALSE(fs::exists(t / "data/runtime/vlc-3.0.23"));
+  const std::string big = t / "big.zip", small = t / "small.zip";
+  ASSERT_TRUE(WriteZip(big, withEngine({{"vlc-3.0.23/plugins/big.so", noise(400'000), {}}})));
+  ASSERT_TRUE(WriteZip(small, EngineItems()));
+  {
+    SmallDataFolder data(t / "full", 0);
+    if (!data.mounted) GTEST_SKIP() << "cannot mount a small file system here";
+    const std::string runtime = data.path + "/runtime";
+    auto r = InstallRuntimeArchive(NewContext(), big, runtime, {});
+    EXPECT_FALSE(r.ok());
+    EXPECT_EQ(r.err.text.rfind("データフォルダに書き込めません", 0), 0u) << r.err.text;
+    EXPECT_TRUE(fs::is_empty(runtime)) << "left behind";
+    // The next attempt starts clean: a smaller engine fits and is installed.
+    r = InstallRuntimeArchive(NewContext(), small, runtime, {});
+    EXPECT_TRUE(r.ok()) << r.err.text;
+    EXPECT_EQ(FindRuntime(data.path, t / "exe"), runtime + "/vlc-3.0.23");
+  }
+  {
+    SmallDataFolder data(t / "readonly", MS_RDONLY);
+    ASSERT_TRUE(data.mounted);
+    auto r = InstallRuntimeArchive(NewContext(), small, data.path + "/runtime", {});
+    EXPECT_FALSE(r.ok());
+    EXPECT_EQ(r.err.text.rfind("データフォルダに書き込めません", 0), 0u) << r.err.text;
+    EXPECT_TRUE(fs::is_empty(data.path));
+  }
 }
 
 }  // namespace
