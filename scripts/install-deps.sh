@@ -17,6 +17,7 @@ packages=(
   # tests and benchmarks
   # (libkissfft-dev only as a yardstick in the visualizer benchmark)
   libgtest-dev libgmock-dev libbenchmark-dev libkissfft-dev xvfb xauth xdotool x11-utils ffmpeg sox imagemagick
+  python3 openssl
 )
 
 missing=()

@@ -42,6 +42,18 @@ inline constexpr size_t kMetaQueueCapacity = 64;
 // Where the engine is looked for: the folder to load, or empty for none.
 using EngineFinder =
     std::function<std::string(const std::string& dataDir, const std::string& exeDir)>;
+// Downloads and installs the engine into runtimeDir, reporting progress texts.
+using EngineDownloader =
+    std::function<Result<std::string>(const Context& ctx, const std::string& runtimeDir,
+                                      const std::function<void(const std::string&)>& progress)>;
+// Where the player installs its own engine when none is found (Windows), it
+// asks and downloads; where the system's packages supply it (Linux), it
+// names the packages instead.
+#ifdef _WIN32
+inline constexpr bool kPlatformProvisionsEngine = true;
+#else
+inline constexpr bool kPlatformProvisionsEngine = false;
+#endif
 // Loads and starts the engine in a folder.
 using EngineOpener = std::function<Result<std::shared_ptr<velton::VLC>>(const std::string& dir)>;
 
@@ -75,6 +87,9 @@ struct Application {
   // brings is the test's to release.
   EngineFinder FindEngine;
   EngineOpener OpenEngine;
+  // DownloadRuntime unless a test brings its own.
+  EngineDownloader DownloadEngine;
+  bool ProvisionsEngine = kPlatformProvisionsEngine;
   WindowHandle BootOwner = 0;  // the window that asked for the running preparation
   // The first fatal fault met on the UI thread; the loop stops and the entry reports it.
   std::optional<std::string> Fault;

@@ -4,6 +4,7 @@
 #include "app/texts.h"
 #include "base/diagnostics.h"
 #include "base/strings.h"
+#include "engine/download.h"
 #include "platform/message_box.h"
 
 namespace velton {
@@ -44,7 +45,7 @@ void Boot(Application& app, WindowHandle owner) {
   if (app.Ready || app.Booting) return;
   const std::string dir = app.FindEngine ? app.FindEngine(app.DataDir, app.ExeDir)
                                          : FindRuntime(app.DataDir, app.ExeDir);
-  if (dir.empty()) {
+  if (dir.empty() && !app.ProvisionsEngine) {
     // This platform takes the engine from the system's packages: there is
     // nothing to download, so the user learns what to install. The next
     // open request looks again.
@@ -55,12 +56,43 @@ void Boot(Application& app, WindowHandle owner) {
                              platform::MessageIcon::Error);
     return;
   }
+  if (dir.empty()) {
+    // Nothing leaves the machine without the user's word; the next Boot asks again.
+    const auto answer =
+        platform::ShowMessageBox(FindWindow(app, owner) ? owner : 0, texts::kDownloadConsent,
+                                 platform::MessageIcon::Question, platform::MessageButtons::YesNo);
+    if (answer != platform::MessageAnswer::Yes) {
+      app.BootStatus = texts::kPrepareLater;
+      RefreshAll(app);
+      return;
+    }
+  }
   app.Booting = true;
   app.BootOwner = owner;
   app.BootStatus = texts::kPreparing;
   RefreshAll(app);
   app.Workers.Go([&app, dir] {
-    auto outcome = app.OpenEngine ? app.OpenEngine(dir) : NewVLC(dir);
+    std::string folder = dir;
+    if (folder.empty()) {
+      auto progress = [&app](const std::string& text) {
+        postUI([&app, text] {
+          if (!app.Booting) return;
+          app.BootStatus = text;
+          RefreshAll(app);
+        });
+      };
+      const std::string runtimeDir = JoinPath(app.DataDir, "runtime");
+      auto got = app.DownloadEngine ? app.DownloadEngine(app.Ctx, runtimeDir, progress)
+                                    : DownloadRuntime(app.Ctx, runtimeDir, progress);
+      if (!got.ok()) {
+        postUI([&app, err = got.err]() mutable {
+          prepared(app, Result<std::shared_ptr<velton::VLC>>{nullptr, err});
+        });
+        return;
+      }
+      folder = got.value;
+    }
+    auto outcome = app.OpenEngine ? app.OpenEngine(folder) : NewVLC(folder);
     postUI([&app, outcome = std::move(outcome)]() mutable { prepared(app, std::move(outcome)); });
   });
 }

@@ -26,6 +26,11 @@ inline constexpr const char* kDropToPlay = "ファイル・フォルダをドロ
 
 // Engine preparation.
 inline constexpr const char* kPreparing = "再生エンジンを準備しています…";
+inline constexpr const char* kDownloadConsent =
+    "音楽・動画の再生に、VLCの再生エンジンが必要です。\n\n"
+    "VideoLAN公式配布元から約80MBをダウンロードして、ユーザー専用フォルダに展開します。\n"
+    "管理者権限は不要です。ファイルの関連付けは変更しません。\n\n"
+    "ダウンロードして準備しますか？";
 inline constexpr const char* kPrepareLater = "準備はあとから開始できます";
 inline constexpr const char* kPrepareFailed = "準備に失敗しました。もう一度お試しください。";
 inline constexpr const char* kPrepareFailedBox =

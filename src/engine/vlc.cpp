@@ -12,7 +12,7 @@ namespace velton {
 
 namespace {
 
-constexpr const char* kEngineLibrary = "libvlc.so.5";
+constexpr const char* kEngineLibrary = kEngineLibraryName;
 constexpr const char* kCoreLibrary = "libvlccore.so.9";
 
 // The engine's own start-up arguments; tests and measurements may add more.

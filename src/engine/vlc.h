@@ -75,6 +75,9 @@ struct VLC {
   TrackRef Inspect(const Context& ctx, const std::string& path) const;
 };
 
+// The engine library's file name in an engine folder on this platform.
+inline constexpr const char* kEngineLibraryName = "libvlc.so.5";
+
 // The engine folder to use, or empty when none is usable.
 std::string FindRuntime(const std::string& dataDir, const std::string& exeDir);
 bool validRuntime(const std::string& dir);

@@ -34,6 +34,9 @@ struct TempFile {
   std::string path;
 };
 Result<TempFile> CreateTempBeside(const std::string& target);
+// Creates a new owner-only file for writing; an existing name, or a link in
+// its place, is an error.
+Result<File> CreateNew(const std::string& path);
 Error WriteAll(File f, std::string_view bytes);
 // Flushes the file's data to the disk.
 Error SyncFile(File f);

@@ -74,6 +74,12 @@ Result<TempFile> CreateTempBeside(const std::string& target) {
   return {TempFile{File{fd}, std::move(name)}, NoError()};
 }
 
+Result<File> CreateNew(const std::string& path) {
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+  if (fd < 0) return {File{}, errnoError("create", path)};
+  return {File{fd}, NoError()};
+}
+
 Error WriteAll(File f, std::string_view bytes) {
   const int fd = static_cast<int>(f.native);
   while (!bytes.empty()) {
