@@ -343,19 +343,6 @@ void Ellipse(Painter& p, uint32_t colour, bool outline, Box b, double width) {
   }
 }
 
-void Poly(Painter& p, const std::vector<PointF>& points, uint32_t colour) {
-  if (!usable(p) || points.size() < 3) return;
-  cairo_t* cr = ctx(p);
-  cairo_new_path(cr);
-  for (const PointF& pt : points)
-    cairo_line_to(cr, I(p, pt.X), I(p, pt.Y));
-  cairo_close_path(cr);
-  cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
-  setColour(cr, colour);
-  cairo_fill(cr);
-  cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
-}
-
 void PolyRings(Painter& p, const std::vector<std::vector<PointF>>& rings, uint32_t colour) {
   if (!usable(p)) return;
   cairo_t* cr = ctx(p);
@@ -371,6 +358,10 @@ void PolyRings(Painter& p, const std::vector<std::vector<PointF>>& rings, uint32
   setColour(cr, colour);
   cairo_fill(cr);
   cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+}
+
+void Poly(Painter& p, const std::vector<PointF>& points, uint32_t colour) {
+  PolyRings(p, {points}, colour);
 }
 
 void Round(Painter& p, uint32_t fill, uint32_t border, Box b, double radius) {
