@@ -28,9 +28,8 @@ struct HttpsFixture {
             "subjectAltName=IP:127.0.0.1 -keyout '" +
             dir / "key.pem" + "' -out '" + certFile + "' 2>/dev/null");
     const std::string portFile = dir / "port";
-    server =
-        Spawn({"/usr/bin/python3", std::string(VELTON_TEST_DIR) + "/engine/https_server.py",
-               certFile, dir / "key.pem", root, portFile});
+    server = Spawn({"/usr/bin/python3", std::string(VELTON_TEST_DIR) + "/engine/https_server.py",
+                    certFile, dir / "key.pem", root, portFile});
     Eventually([&] { return !ReadFile(portFile).empty(); }, std::chrono::seconds(20));
     port = std::atoi(ReadFile(portFile).c_str());
   }
