@@ -78,6 +78,14 @@ double wavePosition(bool draggingSeek, double dragValue, long long time, long lo
   return std::clamp(static_cast<double>(time) / static_cast<double>(length), 0.0, 1.0);
 }
 
+Box coverPlacement(int width, int height, Box b) {
+  if (width <= 0 || height <= 0) return b;
+  const int side = std::min(width, height);
+  const int ox = (width - side) / 2, oy = (height - side) / 2;
+  const double kx = b.W / side, ky = b.H / side;
+  return Box{b.X - ox * kx, b.Y - oy * ky, width * kx, height * ky};
+}
+
 std::string_view fileNameOf(std::string_view path) {
   const size_t slash = path.find_last_of("/\\");
   return slash == std::string_view::npos ? path : path.substr(slash + 1);

@@ -65,6 +65,11 @@ bool waveBarLit(double position, int i, int n);
 // else time over length (0 without a length).
 double wavePosition(bool draggingSeek, double dragValue, long long time, long long length);
 
+// Where a cover picture of width x height pixels is drawn so that its
+// centred square (origin in whole pixels) fills the box; the caller clips
+// to the box. The box itself for a picture with no size.
+Box coverPlacement(int width, int height, Box b);
+
 // The file name: what follows the last "/" or "\".
 std::string_view fileNameOf(std::string_view path);
 // The file name's extension in ASCII capitals, "AUDIO" when it has no dot.

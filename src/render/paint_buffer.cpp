@@ -8,14 +8,14 @@
 #include "base/diagnostics.h"
 #include "platform/window.h"
 #include "prefs/display_formats.h"
+#include "render/music_layout.h"
+#include "render/music_screen.h"
 #include "render/palette.h"
 #include "render/widgets.h"
 
 namespace velton {
 
 namespace {
-
-constexpr const char* kSeekTip = "波形をクリック・ドラッグして再生位置を変更";
 
 // The turntable is not drawn yet: the placeholder cover stands in, and it
 // needs no animation.
@@ -39,7 +39,7 @@ void wave(Painter& p, Window& w, Box b) {
     Line(p, PaletteColour(palette::text), PointF{x, b.Y + 7}, PointF{x, b.Y + b.H - 7}, 1);
     Ellipse(p, accent(), false, Box{x - 3, b.Y + b.H - 7, 6, 6}, 1);
   }
-  w.Hits.push_back(Hit{"seek", b, kSeekTip});
+  w.Hits.push_back(Hit{"seek", b, music_texts::kSeekTip});
 }
 
 void timeLabels(Painter& p, const Window& w) {
@@ -65,16 +65,11 @@ void fullPaint(Application& app, Window& w, Painter& target, Rect damage) {
   Fill(p, Box{0, 0, width, height}, PaletteColour(palette::bg));
   const bool fullscreen = w.Fullscreen && w.Kind != MediaKind::Settings;
   if (!fullscreen) Title(p, w, width);
-  // The screens themselves come later; the regions a music window already
-  // lays out are drawn as the region repaint draws them.
+  // The video and settings screens come later.
   bool seekRing = false;
-  if (w.Kind == MediaKind::Music && !fullscreen) {
-    MusicDynamic(p, app, w, kDirtyArt);
-    if (w.WaveBox.W > 0) {
-      MusicDynamic(p, app, w, kDirtyWave);
-      w.Hits.push_back(Hit{"seek", w.WaveBox, kSeekTip});
-      seekRing = true;  // drawn with the region, as a region repaint draws it
-    }
+  if (w.Kind == MediaKind::Music) {
+    Music(p, app, w, width, height);
+    seekRing = !w.Fullscreen;  // drawn with the wave region, as a region repaint draws it
   }
   if (!fullscreen) Footer(p, w, footerBox(w, width, height));
   if (!w.FocusID.empty() && !(seekRing && w.FocusID == "seek")) {
@@ -179,7 +174,16 @@ void MusicDynamic(Painter& p, Application& /*app*/, Window& w, uint8_t bit) {
     const Box region = artRegion(w);
     Clip(p, region);
     Fill(p, region, PaletteColour(palette::panel));
-    if (w.Art == nullptr || !DrawImage(p, w.Art.get(), w.ArtBox)) ArtPlaceholder(p, w.ArtBox);
+    bool drawn = false;
+    if (w.Art != nullptr) {
+      // Only the cover's centred square shows: the picture is drawn larger
+      // and clipped to the box.
+      const platform::ImageInfo size = platform::BitmapSize(*w.Art);
+      Clip(p, w.ArtBox);
+      drawn = DrawImage(p, w.Art.get(), coverPlacement(size.Width, size.Height, w.ArtBox));
+      Clip(p, region);
+    }
+    if (!drawn) ArtPlaceholder(p, w.ArtBox);
     ResetClip(p);
   } else if (bit == kDirtyWave && w.WaveBox.W > 0) {
     const Box region = waveRegion(w);

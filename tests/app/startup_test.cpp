@@ -284,9 +284,10 @@ TEST_F(StartupTest, PaintFillsTheWindowWithTheThemeBackground) {
   int w = 0, h = 0;
   const auto pixels = headless::Paint(headless::LiveWindows()[0], w, h);
   ASSERT_EQ(pixels.size(), static_cast<size_t>(w) * h);
-  // The title bar starts in the theme's title colour; below it lies the background.
+  // The title bar starts in the theme's title colour; below it, left of the
+  // cards, lies the background.
   EXPECT_EQ(pixels.front(), 0xFFFFFFFFu);
-  EXPECT_EQ(pixels[static_cast<size_t>(h / 2) * w + w / 2], 0xFFF7FBFFu);
+  EXPECT_EQ(pixels[static_cast<size_t>(h / 2) * w + 8], 0xFFF7FBFFu);
   EXPECT_EQ(pixels.back(), 0xFFF7FBFFu);
 }
 

@@ -41,12 +41,12 @@ TEST_F(PlayerE2ETest, RunsAsOneInstanceAndWritesBackRepairedSettingsAtExit) {
   ASSERT_TRUE(
       Eventually([&] { return log().find("diag: first paint") != std::string::npos; }, 10s));
 
-  // The window shows the dark theme's background colour.
+  // The window shows the dark theme's background colour (left of the cards).
   const std::string id = windows("VELTON Music").substr(0, windows("VELTON Music").find('\n'));
   const std::string geometry = x.Run("xdotool getwindowgeometry " + id);
   EXPECT_NE(geometry.find("Position: 183,84"), std::string::npos) << geometry;
   EXPECT_NE(geometry.find("Geometry: 1000x600"), std::string::npos) << geometry;
-  EXPECT_NE(x.Run("import -window root -crop 1x1+683+384 -depth 8 txt:-").find("#111820"),
+  EXPECT_NE(x.Run("import -window root -crop 1x1+191+384 -depth 8 txt:-").find("#111820"),
             std::string::npos);
 
   // A second start hands its path over and ends at once; the first keeps running.

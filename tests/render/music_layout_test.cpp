@@ -147,6 +147,17 @@ TEST(MusicLayoutTest, ThePlayPositionComesFromTheDragOrFromTheTime) {
         << c.time << "/" << c.length << " drag " << c.drag;
 }
 
+TEST(MusicLayoutTest, ACoverShowsItsCentredSquare) {
+  const Box art{40, 102, 190, 190};
+  expectBox(coverPlacement(500, 500, art), art, "square");  // drawn whole
+  // 1200 x 800: the middle 800 x 800, starting 200 pixels in, fills the box.
+  expectBox(coverPlacement(1200, 800, art), {40 - 200 * 190 / 800.0, 102, 1200 * 190 / 800.0, 190},
+            "wide");
+  expectBox(coverPlacement(300, 601, art), {40, 102 - 150 * 190 / 300.0, 190, 601 * 190 / 300.0},
+            "tall, odd margin rounded down");
+  expectBox(coverPlacement(0, 0, art), art, "empty");
+}
+
 TEST(MusicLayoutTest, TheExtensionLabelIsTheFileNamesLastSuffixInCapitals) {
   struct Case {
     const char* path;

@@ -49,7 +49,9 @@ TEST_F(PaintBufferTest, AnIdleWindowIsCopiedFromItsBufferWithoutDrawing) {
   // Only the damaged rectangle reaches the window.
   const auto part = paint(w, 1000, 600, Rect{100, 100, 200, 150});
   EXPECT_EQ(part[50 * 1000 + 50], 0xFF00FF00u);
-  EXPECT_EQ(part[120 * 1000 + 150], PaletteColour(palette::bg));
+  // Inside it the window shows what its buffer holds (the cover lies there).
+  EXPECT_EQ(part[120 * 1000 + 150], BackingPixels(w.Back)[120 * 1000 + 150]);
+  EXPECT_NE(part[120 * 1000 + 150], 0xFF00FF00u);
 }
 
 TEST_F(PaintBufferTest, TheFocusRingIsDrawnAroundTheFocusedHitOnly) {

@@ -1,0 +1,95 @@
+#include "render/music_screen.h"
+
+#include <algorithm>
+#include <string>
+
+#include "app/application.h"
+#include "app/window.h"
+#include "media/track.h"
+#include "prefs/display_formats.h"
+#include "render/music_layout.h"
+#include "render/paint_buffer.h"
+#include "render/palette.h"
+#include "render/playlist_layout.h"
+#include "render/widgets.h"
+
+namespace velton {
+
+namespace {
+
+uint32_t colourOf(palette::Slot s) {
+  return PaletteColour(s);
+}
+
+TextStyle style(double size, int weight = 400) {
+  TextStyle s;
+  s.Size = size;
+  s.Weight = weight;
+  s.Ellipsize = true;  // long names end in "…" inside their box
+  return s;
+}
+
+std::string fullscreenTip(const Application& app) {
+  std::string tip = music_texts::kFullscreenTip;
+  for (const Shortcut& k : app.Prefs.Keys) {
+    if (k.Action == "fullscreen") return tip + KeyLabel(k);
+  }
+  return tip;
+}
+
+void trackTexts(Painter& p, const MusicLayout& l, const Track* track) {
+  Text(p, music_texts::kNowPlaying, accent(), style(10, 500), l.NowPlaying);
+  const TrackLines lines = trackLines(track);
+  Text(p, lines.Title, colourOf(palette::text), style(22, 600), l.TitleLine);
+  Text(p, lines.Artist, colourOf(palette::muted), style(13), l.ArtistLine);
+  Text(p, lines.Album, colourOf(palette::faint), style(11), l.AlbumLine);
+  if (track != nullptr) Text(p, extensionLabel(track->Path), accent(), style(10), l.Extension);
+}
+
+}  // namespace
+
+void Music(Painter& p, Application& app, Window& w, double width, double height) {
+  if (w.Fullscreen) {
+    // The visualizer takes the whole area in music fullscreen.
+    w.ArtBox = w.WaveBox = w.ListBox = Box{};
+    return;
+  }
+  const MusicLayout l = musicLayout(width, height);
+  Round(p, colourOf(palette::panel), colourOf(palette::stroke), l.MainCard, 10);
+  Round(p, colourOf(palette::well), colourOf(palette::stroke), l.ListCard, 10);
+
+  const TrackRef track = CurrentTrack(w);
+  w.ArtBox = l.Art;
+  MusicDynamic(p, app, w, kDirtyArt);
+  trackTexts(p, l, track.get());
+  // The waveform and its time labels are drawn as the region repaint draws
+  // them, so that either leaves the same pixels; only the hit is added here.
+  w.WaveBox = l.Wave;
+  MusicDynamic(p, app, w, kDirtyWave);
+  w.Hits.push_back(Hit{"seek", l.Wave, music_texts::kSeekTip});
+
+  // The visualizer's place stays an empty well until it is drawn.
+  Transport(p, w, false, l.Transport);
+  VolumeBar(p, w, l.Volume);
+  Button(p, w, "rate", "", RateLabel(w.Rate), false, l.Rate);
+  Button(p, w, "fullscreen", "fullscreen", fullscreenTip(app), false, l.Fullscreen);
+  Playlist(p, w, l.ListCard);
+}
+
+void Transport(Painter& p, Window& w, bool compact, Box b) {
+  const TransportLayout t = transportLayout(b);
+  Ellipse(p, colourOf(palette::transportFill), false, t.Disc, 1);
+  Ellipse(p, accent(), true, t.Disc, 1.5);
+  Ellipse(p, colourOf(palette::transportRing), true, t.Ring, 0.5);
+  Icon(p, w.State == 3 ? "pause" : "play", colourOf(palette::text), t.Glyph);
+  w.Hits.push_back(Hit{"toggle", t.Disc, music_texts::kToggleTip});
+  Button(p, w, "previous", "previous", music_texts::kPreviousTip, false, t.Previous);
+  Button(p, w, "next", "next", music_texts::kNextTip, false, t.Next);
+  if (compact) return;
+  Button(p, w, "shuffle", "shuffle", music_texts::kShuffleTip, w.Queue.Shuffle, t.Shuffle);
+  const int mode = std::clamp(w.Queue.Repeat, kRepeatOff, kRepeatOne);
+  Button(p, w, "repeat", mode == kRepeatOne ? "repeatone" : "repeat",
+         music_texts::kRepeatTips[mode], mode != kRepeatOff, t.Repeat);
+}
+
+}  // namespace velton
