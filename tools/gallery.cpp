@@ -1,6 +1,8 @@
 // Renders every icon and widget without a display into PNG files, in each
 // theme and accent at the scales 1, 1.5 and 2, and a 1000 x 600 window with
-// its title bar and footer per theme and accent, for looking at.
+// its title bar and footer per theme and accent, and the music window at
+// 1000 x 600 and 1920 x 1080 per theme, empty, playing and with ten thousand
+// tracks, for looking at.
 //
 //   velton_gallery OUTPUT-FOLDER [EXECUTABLE-FOLDER]
 //
@@ -10,9 +12,12 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <utility>
 
 #include "app/application.h"
 #include "app/window.h"
+#include "media/track.h"
+#include "platform/image.h"
 #include "render/paint_buffer.h"
 #include "render/palette.h"
 #include "render/widgets.h"
@@ -104,6 +109,86 @@ bool writeWindow(const std::string& path, Application& app, Window& w) {
   return WriteBackingPNG(screen, path);
 }
 
+// A made-up cover, 1200 x 800 so that its shape shows how covers are fitted:
+// a gradient with a ring, written as a PNG and decoded as a cover file would be.
+platform::BitmapRef makeCover(const std::string& folder) {
+  paintBacking b;
+  if (!ensure(b, 1200, 800)) return nullptr;
+  Painter p = painterOnBacking(b, nullptr, Rect{}, 1);
+  Gradient(p, Box{0, 0, 1200, 800}, 0xFF3B2A6B, 0xFFE0875A);
+  Ellipse(p, 0xFFF4E9D8, true, Box{350, 150, 500, 500}, 24);
+  Finish(p);
+  const std::string path = folder + "/cover-source.png";
+  if (!WriteBackingPNG(b, path)) return nullptr;
+  std::string bytes;
+  if (FILE* f = std::fopen(path.c_str(), "rb")) {
+    char buf[65536];
+    size_t n;
+    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0)
+      bytes.append(buf, n);
+    std::fclose(f);
+  }
+  return platform::DecodeImage(bytes);
+}
+
+void addTracks(Window& w, int count, bool withMeta) {
+  w.Queue.Tracks.clear();
+  for (int i = 0; i < count; ++i) {
+    char path[64];
+    std::snprintf(path, sizeof path, "/music/album/track %05d.%s", i + 1,
+                  i % 3 == 0 ? "flac" : "mp3");
+    TrackRef t = NewTrack(path);
+    if (withMeta && i % 4 != 3) {
+      t->Artist = i % 2 == 0 ? "Aurora Lines" : "深夜の合唱団";
+      t->Album = "Night Transit";
+      t->Duration = 180000 + 7919 * i % 120000;
+    }
+    w.Queue.Tracks.push_back(t);
+  }
+}
+
+// The music window at a size in one of three states: nothing open, a track
+// playing with its cover from a short playlist, and ten thousand tracks
+// scrolled to the middle.
+bool writeMusic(const std::string& path, Application& app, int width, int height, int state,
+                const platform::BitmapRef& cover) {
+  Window w;
+  w.Kind = MediaKind::Music;
+  w.Scale = 1;
+  w.Volume = 64;
+  if (state == 1) {
+    addTracks(w, 12, true);
+    w.Queue.Tracks[1]->Title =
+        "とても長い曲名 <b>&amp; 記号</b> — An Unusually Long Title That Runs On";
+    w.Queue.Current = 1;
+    w.Queue.Selected = 3;
+    w.Hover = "row:4";
+    w.Queue.Repeat = kRepeatOne;
+    w.Queue.Shuffle = true;
+    w.State = 3;
+    w.Length = 245000;
+    w.Time = 92000;
+    w.Rate = 1.25;
+    w.Art = cover;
+  } else if (state == 2) {
+    addTracks(w, kQueueLimit, true);
+    w.Queue.Current = kQueueLimit / 2 + 2;
+    w.Scroll = kQueueLimit / 2;
+    w.State = 2;
+    w.Length = 200000;
+    w.Time = 150000;
+  }
+  paintBacking screen;
+  if (!ensure(screen, width, height)) return false;
+  Painter target = painterOnBacking(screen, nullptr, Rect{}, 1);
+  w.PaintDirty = kDirtyAll;
+  w.Status = "ファイル・フォルダをドロップして再生";
+  Paint(app, w, target, Rect{0, 0, width, height});
+  Finish(target);
+  CloseBuffers(w);
+  return WriteBackingPNG(screen, path);
+}
+
 }  // namespace
 }  // namespace velton
 
@@ -139,6 +224,21 @@ int main(int argc, char** argv) {
       char name[96];
       std::snprintf(name, sizeof name, "/window-theme%d-accent%d.png", theme, accentChoice);
       (writeWindow(out + name, app, music) ? written : failed)++;
+    }
+  }
+  const platform::BitmapRef cover = makeCover(out);
+  for (int theme = 0; theme < 3; ++theme) {
+    setPalette(theme);
+    app.Prefs.Theme = theme;
+    app.Prefs.Accent = 0;
+    for (auto [width, height] : {std::pair{1000, 600}, std::pair{1920, 1080}}) {
+      for (int state = 0; state < 3; ++state) {
+        static const char* const kStates[] = {"empty", "playing", "long"};
+        char name[96];
+        std::snprintf(name, sizeof name, "/music-theme%d-%s-%dx%d.png", theme, kStates[state],
+                      width, height);
+        (writeMusic(out + name, app, width, height, state, cover) ? written : failed)++;
+      }
     }
   }
   // The vector drawings that stand in for the three icon images.
