@@ -1,0 +1,113 @@
+// The music screen drawn headless: the boxes it publishes, the hits it
+// registers (only the visible rows of a long list), the scroll position it
+// keeps in range, and row backgrounds by priority.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+#include "app/application.h"
+#include "app/window.h"
+#include "media/track.h"
+#include "render/music_screen.h"
+#include "render/palette.h"
+#include "render/widgets.h"
+#include "render_probe.h"
+
+namespace velton {
+namespace {
+
+struct MusicScreenTest : ::testing::Test {
+  void SetUp() override {
+    app.Prefs.Theme = 0;
+    app.Prefs.Accent = 0;
+    setPalette(0);
+    PublishApp(&app);
+    w.Kind = MediaKind::Music;
+  }
+  void TearDown() override { PublishApp(nullptr); }
+
+  void addTracks(int n) {
+    for (int i = 0; i < n; ++i)
+      w.Queue.Tracks.push_back(NewTrack("/music/t" + std::to_string(i) + ".flac"));
+  }
+  Canvas draw(int width, int height) {
+    Canvas c(width, height, 1);
+    w.Hits.clear();
+    Music(c.p, app, w, width, height);
+    c.finish();
+    return c;
+  }
+  std::map<std::string, int> hitCounts() const {
+    std::map<std::string, int> n;
+    for (const Hit& h : w.Hits)
+      n[h.ID]++;
+    return n;
+  }
+
+  Application app;
+  Window w;
+};
+
+TEST_F(MusicScreenTest, TheScreenPublishesItsBoxesAndRegistersEveryControl) {
+  addTracks(3);
+  w.Queue.Current = 0;
+  draw(1000, 600);
+  EXPECT_DOUBLE_EQ(w.ArtBox.W, 190);
+  EXPECT_DOUBLE_EQ(w.WaveBox.Y, 318);
+  EXPECT_DOUBLE_EQ(w.WaveBox.H, 84);
+  EXPECT_DOUBLE_EQ(w.ListBox.X, 642);
+  EXPECT_DOUBLE_EQ(w.ListBox.H, 347);
+  EXPECT_EQ(w.VisibleRows, 7);
+  const auto n = hitCounts();
+  for (const char* id : {"seek", "toggle", "previous", "next", "shuffle", "repeat", "rate",
+                         "fullscreen", "sort", "clear", "row:0", "row:1", "row:2"})
+    EXPECT_EQ(n.count(id), 1u) << id;
+  EXPECT_EQ(n.at("add"), 2);            // the header button and the drop area
+  EXPECT_EQ(n.count("scrollbar"), 0u);  // three tracks fit
+  EXPECT_EQ(HitTest(w.Hits, 319, 479), "toggle");
+}
+
+TEST_F(MusicScreenTest, ALongListCostsOnlyItsVisibleRowsAndKeepsScrollInRange) {
+  addTracks(10000);
+  w.Scroll = 20000;
+  draw(1920, 1080);
+  const int rows = w.VisibleRows;
+  EXPECT_EQ(rows, 16);  // floor((1080 - 107 - 146) / 49)
+  EXPECT_EQ(w.Scroll, 10000 - rows);
+  int rowHits = 0;
+  for (const Hit& h : w.Hits)
+    rowHits += h.ID.rfind("row:", 0) == 0 ? 1 : 0;
+  EXPECT_EQ(rowHits, rows);
+  EXPECT_EQ(hitCounts().count("row:9999"), 1u);
+  EXPECT_EQ(hitCounts().count("scrollbar"), 1u);
+}
+
+TEST_F(MusicScreenTest, RowBackgroundsFollowCurrentThenSelectedThenHover) {
+  addTracks(4);
+  w.Queue.Current = 0;
+  w.Queue.Selected = 1;
+  w.Hover = "row:2";
+  const Canvas c = draw(1000, 600);
+  // A point inside each row clear of its texts: left of the title, right of the number.
+  auto at = [&](int row) { return c.at(642 + 37, static_cast<int>(132 + 49 * row + 40)); };
+  EXPECT_EQ(at(0), accentDim());
+  EXPECT_EQ(at(1), PaletteColour(palette::rowSelected));
+  EXPECT_EQ(at(2), PaletteColour(palette::rowHover));
+  EXPECT_EQ(at(3), PaletteColour(palette::well));
+}
+
+TEST_F(MusicScreenTest, MusicFullscreenZeroesTheBoxesAndDrawsNothing) {
+  addTracks(2);
+  draw(1000, 600);
+  w.Fullscreen = true;
+  const Canvas c = draw(1000, 600);
+  EXPECT_DOUBLE_EQ(w.ArtBox.W, 0);
+  EXPECT_DOUBLE_EQ(w.WaveBox.W, 0);
+  EXPECT_DOUBLE_EQ(w.ListBox.W, 0);
+  EXPECT_TRUE(w.Hits.empty());
+  EXPECT_EQ(c.countNot(0xFFFFFFFF), 0);
+}
+
+}  // namespace
+}  // namespace velton
