@@ -170,6 +170,10 @@ bool writeMusic(const std::string& path, Application& app, int width, int height
     w.Time = 92000;
     w.Rate = 1.25;
     w.Art = cover;
+    for (int i = 0; i < 2000; ++i)
+      w.Wave.push_back(static_cast<float>(0.5 + 0.45 * std::sin(i * 0.037) * std::cos(i * 0.0031)));
+    w.WaveRevision = 1;
+    w.WaveBusy = true;  // the quick waveform while the full one is worked out
   } else if (state == 2) {
     addTracks(w, kQueueLimit, true);
     w.Queue.Current = kQueueLimit / 2 + 2;
@@ -177,6 +181,7 @@ bool writeMusic(const std::string& path, Application& app, int width, int height
     w.State = 2;
     w.Length = 200000;
     w.Time = 150000;
+    w.WaveError = "no peaks";
   }
   paintBacking screen;
   if (!ensure(screen, width, height)) return false;

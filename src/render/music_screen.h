@@ -21,6 +21,9 @@ void Transport(Painter& p, Window& w, bool compact, Box b);
 void Playlist(Painter& p, Window& w, Box card);
 
 namespace music_texts {
+inline constexpr const char* kWaveRefining = "波形を高速解析中…";
+inline constexpr const char* kWaveAnalysing = "波形を解析しています…";
+inline constexpr const char* kWaveUnavailable = "波形を表示できません · シークは利用できます";
 inline constexpr const char* kSeekTip = "波形をクリック・ドラッグして再生位置を変更";
 inline constexpr const char* kToggleTip = "再生 / 一時停止";
 inline constexpr const char* kPreviousTip = "前の曲 / 動画";

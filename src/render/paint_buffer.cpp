@@ -27,14 +27,39 @@ void focusRing(Painter& p, Box b) {
   Round(p, 0, accent(), Box{b.X - 2, b.Y - 2, b.W + 4, b.H + 4}, 7);
 }
 
-// The waveform well, its playhead and the seek hit. The peaks themselves
-// come with the music screen.
-void wave(Painter& p, Window& w, Box b) {
+// The waveform well with its bars (or a flat line and why there are none),
+// the playhead and the seek hit.
+void wave(Painter& p, const Application& app, Window& w, Box b) {
   Round(p, PaletteColour(palette::well), 0, b, 8);
   const double m = b.Y + b.H / 2;
-  Line(p, PaletteColour(palette::stroke), PointF{b.X + 8, m}, PointF{b.X + b.W - 8, m}, 1);
+  const double pos = wavePosition(false, 0, w.Time, w.Length);
+  TextStyle note;
+  note.Ellipsize = true;
+  if (!w.Wave.empty() && app.Prefs.Waveform) {
+    const int n = waveBarCount(b.W);
+    const std::vector<double>& heights = w.WavePresentation.bars(w.Wave, w.WaveRevision, n, b.H);
+    for (int i = 0; i < n && i < static_cast<int>(heights.size()); ++i) {
+      Fill(p, waveBar(b, i, n, heights[static_cast<size_t>(i)]),
+           waveBarLit(pos, i, n) ? accent() : PaletteColour(palette::waveIdle));
+    }
+    if (w.WaveBusy) {
+      note.Size = 9;
+      note.Align = kAlignRight;
+      Text(p, music_texts::kWaveRefining, PaletteColour(palette::muted), note,
+           Box{b.X + 10, b.Y + 5, b.W - 20, 18});
+    }
+  } else {
+    Line(p, PaletteColour(palette::stroke), PointF{b.X + 8, m}, PointF{b.X + b.W - 8, m}, 1);
+    const char* why = !app.Prefs.Waveform    ? nullptr
+                      : w.WaveBusy           ? music_texts::kWaveAnalysing
+                      : !w.WaveError.empty() ? music_texts::kWaveUnavailable
+                                             : nullptr;
+    if (why != nullptr) {
+      note.Size = 11;
+      Text(p, why, PaletteColour(palette::muted), note, Box{b.X + 12, b.Y + 8, b.W - 24, 22});
+    }
+  }
   if (CurrentTrack(w)) {
-    const double pos = w.Length > 0 ? std::clamp(double(w.Time) / double(w.Length), 0.0, 1.0) : 0;
     const double x = b.X + b.W * pos;
     Line(p, PaletteColour(palette::text), PointF{x, b.Y + 7}, PointF{x, b.Y + b.H - 7}, 1);
     Ellipse(p, accent(), false, Box{x - 3, b.Y + b.H - 7, 6, 6}, 1);
@@ -169,7 +194,7 @@ bool paintMusicRegions(Application& app, Window& w, uint8_t dirty) {
   return true;
 }
 
-void MusicDynamic(Painter& p, Application& /*app*/, Window& w, uint8_t bit) {
+void MusicDynamic(Painter& p, Application& app, Window& w, uint8_t bit) {
   if (bit == kDirtyArt && w.ArtBox.W > 0) {
     const Box region = artRegion(w);
     Clip(p, region);
@@ -190,7 +215,7 @@ void MusicDynamic(Painter& p, Application& /*app*/, Window& w, uint8_t bit) {
     Clip(p, region);
     Fill(p, region, PaletteColour(palette::panel));
     const size_t hits = w.Hits.size();
-    wave(p, w, w.WaveBox);
+    wave(p, app, w, w.WaveBox);
     w.Hits.resize(hits);  // a region paint never adds hits
     if (w.FocusID == "seek") focusRing(p, w.WaveBox);
     timeLabels(p, w);

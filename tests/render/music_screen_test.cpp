@@ -97,6 +97,48 @@ TEST_F(MusicScreenTest, RowBackgroundsFollowCurrentThenSelectedThenHover) {
   EXPECT_EQ(at(3), PaletteColour(palette::well));
 }
 
+TEST_F(MusicScreenTest, WaveformBarsAreLitUpToThePlayPosition) {
+  addTracks(1);
+  w.Queue.Current = 0;
+  w.Wave.assign(400, 0.8f);
+  w.WaveRevision = 1;
+  w.Length = 100000;
+  // The waveform box is (40, 318, 558, 84): 139 bars, 4.01 units apart.
+  struct Case {
+    int64_t time;
+    bool firstLit, secondLit, lastLit;
+  } cases[] = {{0, true, false, false}, {50000, true, true, false}, {100000, true, true, true}};
+  for (const Case& k : cases) {
+    w.Time = k.time;
+    const Canvas c = draw(1000, 600);
+    auto lit = [&](int x) { return c.at(x, 360) == accent(); };
+    EXPECT_EQ(lit(41), k.firstLit) << k.time;
+    EXPECT_EQ(lit(45), k.secondLit) << k.time;
+    EXPECT_EQ(lit(595), k.lastLit) << k.time;
+    if (!k.lastLit) EXPECT_EQ(c.at(595, 360), PaletteColour(palette::waveIdle)) << k.time;
+  }
+}
+
+TEST_F(MusicScreenTest, WithoutPeaksTheWellSaysWhy) {
+  const Rect r{52, 326, 586, 348};  // where the reason is written
+  struct Case {
+    bool busy;
+    std::string error;
+    bool preference, written;
+  } cases[] = {{false, "", true, false},
+               {true, "", true, true},
+               {false, "unreadable", true, true},
+               {true, "", false, false}};
+  for (const Case& k : cases) {
+    w.WaveBusy = k.busy;
+    w.WaveError = k.error;
+    app.Prefs.Waveform = k.preference;
+    const Canvas c = draw(1000, 600);
+    EXPECT_EQ(c.countNot(PaletteColour(palette::well), r) > 0, k.written)
+        << k.busy << " " << k.error << " " << k.preference;
+  }
+}
+
 TEST_F(MusicScreenTest, MusicFullscreenZeroesTheBoxesAndDrawsNothing) {
   addTracks(2);
   draw(1000, 600);
