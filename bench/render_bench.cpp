@@ -8,6 +8,7 @@
 
 #include "app/application.h"
 #include "app/window.h"
+#include "media/track.h"
 #include "render/paint_buffer.h"
 #include "render/palette.h"
 #include "render/widgets.h"
@@ -113,8 +114,33 @@ void BM_PresentWholeWindow(benchmark::State& state) {
   Finish(target);
 }
 
+// The music screen itself with ten thousand tracks scrolled to the middle
+// and a waveform: only the visible rows may cost anything.
+void BM_MusicFullPaint10000(benchmark::State& state) {
+  Scene s(state.range(0) / 2.0);
+  s.w.Queue.Tracks.clear();
+  for (int i = 0; i < kQueueLimit; ++i) {
+    TrackRef t = NewTrack("/music/album/トラック " + std::to_string(i + 1) + ".flac");
+    t->Artist = "由紀さおり";
+    t->Duration = 180000 + i;
+    s.w.Queue.Tracks.push_back(t);
+  }
+  s.w.Queue.Current = kQueueLimit / 2 + 3;
+  s.w.Scroll = kQueueLimit / 2;
+  for (int i = 0; i < 4000; ++i)
+    s.w.Wave.push_back(static_cast<float>(0.5 + 0.4 * std::sin(i * 0.05)));
+  s.w.WaveRevision = 1;
+  for (auto _ : state) {
+    Painter target = painterOnBacking(s.screen, nullptr, Rect{}, 1);
+    s.w.PaintDirty = kDirtyAll;
+    Paint(s.app, s.w, target, Rect{});
+    Finish(target);
+  }
+}
+
 // The argument is twice the scale.
 BENCHMARK(BM_FullPaint)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MusicFullPaint10000)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WaveRegionRepaint)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PresentDamagedRect)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PresentWholeWindow)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond);
