@@ -68,7 +68,8 @@ void Music(Painter& p, Application& app, Window& w, double width, double height)
   MusicDynamic(p, app, w, kDirtyWave);
   w.Hits.push_back(Hit{"seek", l.Wave, music_texts::kSeekTip});
 
-  // The visualizer's place stays an empty well until it is drawn.
+  // The visualizer's place: its frame, empty until the visualizer draws in it.
+  Round(p, colourOf(palette::well), colourOf(palette::stroke), l.Visualizer, 9);
   Transport(p, w, false, l.Transport);
   VolumeBar(p, w, l.Volume);
   Button(p, w, "rate", "", RateLabel(w.Rate), false, l.Rate);
