@@ -2,7 +2,8 @@
 # Installs the built tree into a temporary prefix and checks what a desktop
 # needs from it: the launcher validates, the application icon exists at each
 # size with that many pixels (and as a scalable file), and the installed
-# player, started through bin/velton, finds the art beside its executable.
+# player, started through bin/velton, finds the art beside its executable,
+# and keeps its data in the user's folder when its own is not writable.
 #
 #   install_test.sh BUILD_DIR
 set -euo pipefail
@@ -13,6 +14,7 @@ player=""
 cleanup() {
   [[ -n $player ]] && kill -KILL "$player" 2>/dev/null || true
   [[ -n $xvfb ]] && kill "$xvfb" 2>/dev/null || true
+  chmod -R u+w "$tmp" 2>/dev/null || true
   rm -rf "$tmp"
 }
 trap cleanup EXIT
@@ -60,21 +62,53 @@ for _ in $(seq 100); do
   sleep 0.1
 done
 [[ -s $tmp/display ]] || fail "Xvfb did not start"
-log=$prefix/lib/velton-player/data/velton.log
-(cd "$tmp" && PATH=$prefix/bin:$PATH DISPLAY=:$(head -n1 "$tmp/display") NO_AT_BRIDGE=1 \
-  VELTON_DIAGNOSTICS=1 exec velton >/dev/null 2>&1) &
-player=$!
-want="icon loaded \"$prefix/lib/velton-player/assets/icons/logo.png\""
-for _ in $(seq 200); do
-  grep -qF "$want" "$log" 2>/dev/null && break
-  sleep 0.1
-done
-grep -qF "$want" "$log" 2>/dev/null || fail "the installed player did not load its logo: $(cat "$log" 2>/dev/null)"
-grep -q 'icon missing' "$log" && fail "the installed player missed an icon: $(grep 'icon missing' "$log")"
-kill -TERM "$player"
-status=0
-wait "$player" || status=$?
-player=""
-[[ $status == 0 ]] || fail "the installed player ended with status $status"
+display=:$(head -n1 "$tmp/display")
+
+# start_player LOG TEXT [ENV...]: starts the installed player by its command
+# name with the environment given, waits for TEXT in LOG (a line written
+# once the window is up, so the player already answers SIGTERM), then ends
+# it with SIGTERM and expects a normal exit.
+start_player() {
+  local log=$1 want=$2
+  shift 2
+  (cd "$tmp" && exec env PATH="$prefix/bin:$PATH" DISPLAY="$display" NO_AT_BRIDGE=1 \
+    VELTON_DIAGNOSTICS=1 "$@" velton >/dev/null 2>&1) &
+  player=$!
+  for _ in $(seq 200); do
+    grep -qF "$want" "$log" 2>/dev/null && break
+    sleep 0.1
+  done
+  grep -qF "$want" "$log" 2>/dev/null || fail "no \"$want\" in the log: $(cat "$log" 2>/dev/null)"
+  grep -q 'icon missing' "$log" && fail "the installed player missed an icon: $(grep 'icon missing' "$log")"
+  kill -TERM "$player"
+  local status=0
+  wait "$player" || status=$?
+  player=""
+  [[ $status == 0 ]] || fail "the installed player ended with status $status"
+}
+
+start_player "$prefix/lib/velton-player/data/velton.log" \
+  "icon loaded \"$prefix/lib/velton-player/assets/icons/logo.png\""
 [[ ! -e $prefix/bin/data ]] || fail "the player made its data folder beside the link"
+
+# Installed for real, the program's folder is not the user's to write: the
+# data goes to the user's own folder. As root, the start runs as nobody
+# (the data folder made above stays root's); otherwise the folder is made
+# read-only.
+chmod 755 "$tmp"
+xdg=$tmp/xdg
+mkdir -m 777 "$xdg"
+as_user=()
+if [[ $(id -u) == 0 ]]; then
+  as_user=(setpriv --reuid=65534 --regid=65534 --clear-groups)
+else
+  rm -rf "$prefix/lib/velton-player/data"
+  chmod a-w "$prefix/lib/velton-player"
+fi
+start_player "$xdg/velton-player/velton.log" \
+  "icon loaded \"$prefix/lib/velton-player/assets/icons/logo.png\"" \
+  XDG_DATA_HOME="$xdg" "${as_user[@]}"
+grep -qF "data: $prefix/lib/velton-player/data cannot be written; using $xdg/velton-player" \
+  "$xdg/velton-player/velton.log" || fail "the player did not say it moved its data"
+chmod u+w "$prefix/lib/velton-player"
 echo "install: OK"
