@@ -11,9 +11,10 @@ namespace velton::platform {
 Result<std::string> ExecutablePath();
 
 // The user's own folder for the program's data, used when the folder beside
-// the executable cannot be made or written (an installed program):
+// the executable cannot be made or written (an installed program). On Linux
 // $XDG_DATA_HOME/name, or ~/.local/share/name when the variable is unset,
-// empty or relative. Empty when no absolute home folder is known.
+// empty or relative. Empty when the platform has none or no absolute home
+// folder is known: the start then fails as it did without one.
 std::string UserDataFolder(const std::string& name);
 
 }  // namespace velton::platform
