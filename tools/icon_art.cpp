@@ -1,9 +1,12 @@
 // Draws the three icon images the player looks for beside its executable
 // (assets/icons/logo.png, settings.png, repeat.png) with the painter's own
 // primitives. The gear and the arrows are white, so that the player can tint
-// them; the logo keeps its colours.
+// them; the logo keeps its colours. With --app-icon it writes the desktop's
+// application icon instead: the logo on its tile in the hicolor sizes and as
+// a scalable file, under FOLDER/hicolor.
 //
 //   velton_icon_art FOLDER
+//   velton_icon_art --app-icon FOLDER
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -11,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "logo_art.h"
 #include "render/painter.h"
 
 namespace velton {
@@ -42,16 +46,70 @@ void stroke(Painter& p, uint32_t colour, std::initializer_list<PointF> points, d
   }
 }
 
+std::string num(double v) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%.4g", v);
+  return buf;
+}
+
 PointF at(double a, double b) {
   return PointF{a * kSide, b * kSide};
 }
 
+// The logo with its units mapped to offset + k * unit, so that the
+// application icon can set it inside its tile.
+void logo(Painter& p, double offset, double k) {
+  auto map = [&](logo_art::Point q) { return PointF{offset + q.X * k, offset + q.Y * k}; };
+  for (const logo_art::Shape& s : logo_art::Shapes()) {
+    std::vector<PointF> pts;
+    for (const logo_art::Point& q : s.Points)
+      pts.push_back(map(q));
+    Poly(p, pts, s.Colour);
+  }
+  const logo_art::Stroke g = logo_art::Ground();
+  stroke(p, g.Colour, {map(g.From), map(g.To)}, g.Width * k);
+}
+
 void logo(Painter& p) {
-  // Two peaks: the brand's warm gold in front of a cool blue.
-  Poly(p, {at(.30, .86), at(.64, .22), at(.98, .86)}, 0xFF69AFC3);
-  Poly(p, {at(.04, .86), at(.46, .10), at(.88, .86)}, 0xFFE0C398);
-  Poly(p, {at(.30, .86), at(.46, .56), at(.62, .86)}, 0xFF2B3440);
-  stroke(p, 0xFFF1EFEA, {at(.04, .90), at(.96, .90)}, 1.2);
+  logo(p, 0, 1);
+}
+
+void appIcon(Painter& p) {
+  Round(p, logo_art::kTileColour, 0, Box{0, 0, kSide, kSide}, logo_art::kTileRadius);
+  logo(p, kSide * logo_art::kLogoInset, 1 - 2 * logo_art::kLogoInset);
+}
+
+std::string hex(uint32_t argb) {
+  char buf[8];
+  std::snprintf(buf, sizeof buf, "#%06X", argb & 0xFFFFFF);
+  return buf;
+}
+
+// The same drawing as a scalable file, written by hand: the shapes are few
+// and plain, and the file must not depend on a drawing library's output.
+std::string appIconSVG() {
+  const double inset = kSide * logo_art::kLogoInset, k = 1 - 2 * logo_art::kLogoInset;
+  std::string s = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
+  s += "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"512\" height=\"512\" viewBox=\"0 0 24 "
+       "24\">\n";
+  s += "  <rect width=\"24\" height=\"24\" rx=\"" + num(logo_art::kTileRadius) + "\" fill=\"" +
+       hex(logo_art::kTileColour) + "\"/>\n";
+  s += "  <g transform=\"translate(" + num(inset) + " " + num(inset) + ") scale(" + num(k) +
+       ")\">\n";
+  for (const logo_art::Shape& shape : logo_art::Shapes()) {
+    s += "    <polygon points=\"";
+    for (size_t i = 0; i < shape.Points.size(); ++i) {
+      if (i > 0) s += " ";
+      s += num(shape.Points[i].X) + "," + num(shape.Points[i].Y);
+    }
+    s += "\" fill=\"" + hex(shape.Colour) + "\"/>\n";
+  }
+  const logo_art::Stroke g = logo_art::Ground();
+  s += "    <line x1=\"" + num(g.From.X) + "\" y1=\"" + num(g.From.Y) + "\" x2=\"" + num(g.To.X) +
+       "\" y2=\"" + num(g.To.Y) + "\" stroke=\"" + hex(g.Colour) + "\" stroke-width=\"" +
+       num(g.Width) + "\" stroke-linecap=\"round\"/>\n";
+  s += "  </g>\n</svg>\n";
+  return s;
 }
 
 void gear(Painter& p) {
@@ -83,11 +141,54 @@ void repeat(Painter& p) {
 }  // namespace
 }  // namespace velton
 
+namespace {
+
+using namespace velton;
+
+bool drawPNG(void (*draw)(Painter&), int side, const std::string& path) {
+  paintBacking b;
+  if (!ensure(b, side, side)) return false;
+  Painter p = painterOnBacking(b, nullptr, Rect{}, side / double(kSide));
+  draw(p);
+  Finish(p);
+  if (WriteBackingPNG(b, path)) return true;
+  std::fprintf(stderr, "cannot write %s\n", path.c_str());
+  return false;
+}
+
+// The desktop's icon theme layout: hicolor/NxN/apps and hicolor/scalable/apps.
+int writeAppIcons(const std::string& folder) {
+  namespace fs = std::filesystem;
+  int failed = 0;
+  for (int side : {16, 22, 24, 32, 48, 64, 128, 256, 512}) {
+    const std::string size = std::to_string(side) + "x" + std::to_string(side);
+    const fs::path dir = fs::path(folder) / "hicolor" / size / "apps";
+    std::error_code ec;
+    fs::create_directories(dir, ec);
+    if (!drawPNG(appIcon, side, dir / "velton-player.png")) ++failed;
+  }
+  const fs::path dir = fs::path(folder) / "hicolor/scalable/apps";
+  std::error_code ec;
+  fs::create_directories(dir, ec);
+  const std::string svg = appIconSVG();
+  FILE* f = std::fopen((dir / "velton-player.svg").c_str(), "wb");
+  if (f == nullptr || std::fwrite(svg.data(), 1, svg.size(), f) != svg.size()) ++failed;
+  if (f != nullptr && std::fclose(f) != 0) ++failed;
+  return failed;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
-  using namespace velton;
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: %s FOLDER\n", argv[0]);
+  const bool app = argc == 3 && std::string(argv[1]) == "--app-icon";
+  if (argc != 2 && !app) {
+    std::fprintf(stderr, "usage: %s FOLDER\n       %s --app-icon FOLDER\n", argv[0], argv[0]);
     return 2;
+  }
+  if (app) {
+    const int failed = writeAppIcons(argv[2]);
+    ReleaseDrawingCaches();
+    return failed == 0 ? 0 : 1;
   }
   const std::string folder = argv[1];
   std::error_code ec;
@@ -98,17 +199,8 @@ int main(int argc, char** argv) {
   } icons[] = {{"logo", logo}, {"settings", gear}, {"repeat", repeat}};
   int failed = 0;
   for (const auto& icon : icons) {
-    paintBacking b;
-    const int side = static_cast<int>(kSide * kScale);
-    if (!ensure(b, side, side)) return 1;
-    Painter p = painterOnBacking(b, nullptr, Rect{}, kScale);
-    icon.Draw(p);
-    Finish(p);
-    const std::string path = folder + "/" + icon.Name + ".png";
-    if (!WriteBackingPNG(b, path)) {
-      std::fprintf(stderr, "cannot write %s\n", path.c_str());
+    if (!drawPNG(icon.Draw, static_cast<int>(kSide * kScale), folder + "/" + icon.Name + ".png"))
       ++failed;
-    }
   }
   ReleaseDrawingCaches();
   return failed == 0 ? 0 : 1;

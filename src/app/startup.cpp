@@ -33,6 +33,16 @@ MediaKind firstWindowKind(const std::vector<std::string>& args) {
   return MediaKind::Music;
 }
 
+// Whether the folder exists or can be made, and takes a new file.
+bool usableFolder(const std::string& dir) {
+  if (platform::MakeDirs(dir)) return false;
+  auto probe = platform::CreateTempBeside(JoinPath(dir, "write-check"));
+  if (!probe.ok()) return false;
+  platform::CloseFile(probe.value.file);
+  platform::RemoveFile(probe.value.path);
+  return true;
+}
+
 bool startGuarded(PlayerProcess& p, const std::vector<std::string>& args,
                   const StartupOptions& options) {
   std::string exePath = options.ExePath;
@@ -46,11 +56,21 @@ bool startGuarded(PlayerProcess& p, const std::vector<std::string>& args,
     exePath = found.value;
   }
   const std::string exeDir = DirName(exePath);
-  const std::string dataDir = JoinPath(exeDir, "data");
-  if (platform::MakeDirs(dataDir)) {
-    errorBox(texts::NoDataFolder(exePath).c_str());
-    p.ExitStatus = kExitFailed;
-    return false;
+  std::string dataDir = JoinPath(exeDir, "data");
+  std::string movedFrom;
+  if (!usableFolder(dataDir)) {
+    // An installed program's folder belongs to the system: the data goes to
+    // the user's own folder instead, and so does the instance key, so two
+    // users of one installed player never share an instance.
+    const std::string user = options.UserDataDir.empty() ? platform::UserDataFolder("velton-player")
+                                                         : options.UserDataDir;
+    if (user.empty() || !usableFolder(user)) {
+      errorBox(texts::NoDataFolder(exePath).c_str());
+      p.ExitStatus = kExitFailed;
+      return false;
+    }
+    movedFrom = dataDir;
+    dataDir = user;
   }
 
   // Opened without rotating: a second start appends to the log that the
@@ -58,6 +78,8 @@ bool startGuarded(PlayerProcess& p, const std::vector<std::string>& args,
   const std::string logPath = JoinPath(dataDir, "velton.log");
   p.LogOpen = OpenLog(p.Log, logPath);
   if (p.LogOpen) SetProcessLogger(&p.Log);
+  if (!movedFrom.empty())
+    Logf("data: %s cannot be written; using %s", movedFrom.c_str(), dataDir.c_str());
 
   auto app = std::make_unique<Application>();
   app->Ctx = NewContext();

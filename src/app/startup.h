@@ -17,6 +17,10 @@ namespace velton {
 struct StartupOptions {
   // The executable's full path; empty asks the platform for the running one.
   std::string ExePath;
+  // The user's own data folder, taken when the one beside the executable
+  // cannot be made or written; empty asks the platform. Tests keep it in
+  // their temporary folder.
+  std::string UserDataDir;
   // Forwarding attempts of a second instance (tests shorten them).
   ForwardPolicy Forward;
   // Where the engine is looked for and how it is started; tests use them to

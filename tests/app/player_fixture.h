@@ -19,6 +19,9 @@ struct PlayerRun {
   PlayerRun() {
     headless::Reset();
     options.OpenEngine = [](const std::string& dir) { return testing::SharedTestEngine(dir); };
+    // A start that cannot use the folder beside the executable never
+    // reaches the real user's data folder.
+    options.UserDataDir = userDataDir();
   }
   ~PlayerRun() {
     if (!finished) FinishPlayer(player);
@@ -26,6 +29,7 @@ struct PlayerRun {
 
   std::string exePath() const { return dir / "VELTON"; }
   std::string dataDir() const { return dir / "data"; }
+  std::string userDataDir() const { return dir / "user/velton-player"; }
 
   bool start(const std::vector<std::string>& args = {}) {
     options.ExePath = exePath();

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <condition_variable>
 #include <filesystem>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 #include "app/fault.h"
@@ -12,6 +14,7 @@
 #include "base/json_writer.h"
 #include "engine/media_fixtures.h"
 #include "input/actions.h"
+#include "platform/process.h"
 #include "player_fixture.h"
 #include "prefs/settings_file.h"
 
@@ -95,6 +98,8 @@ TEST(StartupFilesTest, DataFolderAndLogAreOwnerOnlyAndAnOversizedLogIsMovedAside
 
 TEST_F(StartupTest, DataFolderThatCannotBeMadeIsReportedAndEndsWithAFailure) {
   WriteFile(dataDir(), "a file where the folder should be");
+  std::filesystem::create_directories(std::filesystem::path(userDataDir()).parent_path());
+  WriteFile(userDataDir(), "and one where the user's folder should be");
   EXPECT_FALSE(start({"song.mp3"}));
   EXPECT_TRUE(headless::LiveWindows().empty());
   const auto messages = headless::Messages();
@@ -107,6 +112,93 @@ TEST_F(StartupTest, DataFolderThatCannotBeMadeIsReportedAndEndsWithAFailure) {
                 " を書き込み可能なフォルダへ移動してから、もう一度起動してください。");
   EXPECT_EQ(messages[0].Icon, platform::MessageIcon::Error);
   EXPECT_EQ(finish(), kExitFailed);
+}
+
+// An installed player's folder cannot be written: the data and the instance
+// key move to the user's own folder.
+TEST(StartupDataFolderTest, UnusableFolderBesideTheExecutableMovesDataToTheUsersFolder) {
+  namespace fs = std::filesystem;
+  constexpr fs::perms kReadOnly = fs::perms::owner_read | fs::perms::owner_exec;
+  const struct {
+    const char* Name;
+    bool ByPermission;  // the superuser writes anyway: checked only as another user
+    void (*Block)(const std::string& dataDir);
+  } cases[] = {
+      {"a file named data", false, [](const std::string& d) { WriteFile(d, "not a folder"); }},
+      {"a read-only data folder", true,
+       [](const std::string& d) {
+         fs::create_directory(d);
+         fs::permissions(d, kReadOnly);
+       }},
+      {"a read-only executable folder", true,
+       [](const std::string& d) { fs::permissions(fs::path(d).parent_path(), kReadOnly); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    if (c.ByPermission && ::geteuid() == 0) continue;
+    PlayerRun run;
+    fs::create_directories(run.dir / "user");
+    c.Block(run.dataDir());
+    struct Restore {
+      std::string Dir;
+      ~Restore() {
+        std::error_code ec;
+        fs::permissions(Dir, fs::perms::owner_all, ec);
+        fs::permissions(Dir + "/data", fs::perms::owner_all, ec);
+      }
+    } restore{run.dir.path};
+    ASSERT_TRUE(run.start());
+    EXPECT_EQ(run.app().DataDir, run.userDataDir());
+    EXPECT_EQ(FileMode(run.userDataDir()), 0700);
+    EXPECT_NE(ReadFile(run.userDataDir() + "/velton.log")
+                  .find("data: " + run.dataDir() + " cannot be written; using " +
+                        run.userDataDir() + "\n"),
+              std::string::npos);
+    platform::InstanceLock other;
+    EXPECT_EQ(platform::AcquireInstanceLock(InstanceName(run.userDataDir()), other),
+              platform::LockOutcome::Secondary);
+    platform::ReleaseInstanceLock(other);
+    EXPECT_EQ(platform::AcquireInstanceLock(InstanceName(run.dataDir()), other),
+              platform::LockOutcome::Primary);
+    platform::ReleaseInstanceLock(other);
+    EXPECT_EQ(run.finish(), kExitOK);
+    EXPECT_TRUE(fs::exists(run.userDataDir() + "/settings.json"));
+  }
+}
+
+TEST(StartupDataFolderTest, UsersFolderFollowsTheBaseDirectoryRules) {
+  struct Env {
+    const char* Name;
+    std::optional<std::string> Saved;
+  } env[] = {{"XDG_DATA_HOME", {}}, {"HOME", {}}};
+  for (Env& e : env) {
+    if (const char* v = std::getenv(e.Name)) e.Saved = v;
+  }
+  const struct {
+    const char* Xdg;  // null: unset
+    const char* Want;
+  } cases[] = {
+      {"/srv/u/data", "/srv/u/data/velton-player"},
+      {nullptr, "/home/u/.local/share/velton-player"},
+      {"", "/home/u/.local/share/velton-player"},
+      {"relative/data", "/home/u/.local/share/velton-player"},
+  };
+  ::setenv("HOME", "/home/u", 1);
+  for (const auto& c : cases) {
+    if (c.Xdg != nullptr) {
+      ::setenv("XDG_DATA_HOME", c.Xdg, 1);
+    } else {
+      ::unsetenv("XDG_DATA_HOME");
+    }
+    EXPECT_EQ(platform::UserDataFolder("velton-player"), c.Want) << (c.Xdg ? c.Xdg : "(unset)");
+  }
+  for (const Env& e : env) {
+    if (e.Saved) {
+      ::setenv(e.Name, e.Saved->c_str(), 1);
+    } else {
+      ::unsetenv(e.Name);
+    }
+  }
 }
 
 TEST_F(StartupTest, RepairedSettingsAreWrittenBackWhenTheLastWindowCloses) {

@@ -35,8 +35,13 @@ struct PlayerE2E : ::testing::Test {
   testing::Child& launch(const std::vector<std::string>& args = {}) {
     std::vector<std::string> argv{exe()};
     argv.insert(argv.end(), args.begin(), args.end());
-    return children.emplace_back(testing::Spawn(
-        argv, {{"DISPLAY", x.display}, {"NO_AT_BRIDGE", "1"}, {"VELTON_DIAGNOSTICS", "1"}}));
+    return children.emplace_back(
+        testing::Spawn(argv, {{"DISPLAY", x.display},
+                              {"NO_AT_BRIDGE", "1"},
+                              {"VELTON_DIAGNOSTICS", "1"},
+                              // A player that cannot use its data folder moves to the
+                              // user's: keep that inside the test's folder too.
+                              {"XDG_DATA_HOME", dir / "user"}}));
   }
 
   // Visible windows with exactly this title, one X id per line.

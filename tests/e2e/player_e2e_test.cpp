@@ -79,6 +79,7 @@ TEST_F(PlayerE2ETest, RunsAsOneInstanceAndWritesBackRepairedSettingsAtExit) {
 
 TEST_F(PlayerE2ETest, ADataFolderThatCannotBeMadeIsExplainedAndTheProcessEndsWithAFailure) {
   WriteFile(dir / "data", "a file in the folder's place");
+  WriteFile(dir / "user", "and one in the place of the user's data folder");
   Child& player = launch({"song.mp3"});
   ASSERT_TRUE(answerMessageBox());
   EXPECT_TRUE(windows("VELTON Music").empty());

@@ -11,6 +11,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "base/diagnostics.h"
 #include "base/utf8.h"
 #include "platform/linux/cairo_bitmap.h"
 #include "render/art.h"
@@ -507,6 +508,9 @@ const platform::Bitmap* vectorIcon(const std::string& folder, const std::string&
   if (const auto it = c.Images.find(path); it != c.Images.end()) return it->second.get();
   ++c.Lookups;
   platform::BitmapRef image = loadArt(path);
+  // An installed player that misses its art still runs with drawn
+  // stand-ins, so only this line tells whether it found its assets.
+  Diag("icon %s \"%s\"", image ? "loaded" : "missing", path.c_str());
   return c.Images.emplace(path, std::move(image)).first->second.get();
 }
 

@@ -1,6 +1,8 @@
+#include <pwd.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <vector>
 
@@ -17,6 +19,26 @@ Result<std::string> ExecutablePath() {
     if (static_cast<size_t>(n) < buf.size()) return {std::string(buf.data(), n), NoError()};
     buf.resize(buf.size() * 2);
   }
+}
+
+namespace {
+
+bool absolute(const char* path) {
+  return path != nullptr && path[0] == '/';
+}
+
+}  // namespace
+
+std::string UserDataFolder(const std::string& name) {
+  // The base directory rules: a relative XDG_DATA_HOME is invalid and ignored.
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); absolute(xdg)) return JoinPath(xdg, name);
+  const char* home = std::getenv("HOME");
+  if (!absolute(home)) {
+    const passwd* pw = ::getpwuid(::getuid());
+    home = pw != nullptr ? pw->pw_dir : nullptr;
+  }
+  if (!absolute(home)) return {};
+  return JoinPath(JoinPath(home, ".local/share"), name);
 }
 
 }  // namespace velton::platform
