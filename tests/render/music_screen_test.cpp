@@ -17,15 +17,11 @@
 namespace velton {
 namespace {
 
-struct MusicScreenTest : ::testing::Test {
+struct MusicScreenTest : PublishedAppTest {
   void SetUp() override {
-    app.Prefs.Theme = 0;
-    app.Prefs.Accent = 0;
-    setPalette(0);
-    PublishApp(&app);
+    PublishedAppTest::SetUp();
     w.Kind = MediaKind::Music;
   }
-  void TearDown() override { PublishApp(nullptr); }
 
   void addTracks(int n) {
     for (int i = 0; i < n; ++i)
@@ -44,9 +40,6 @@ struct MusicScreenTest : ::testing::Test {
       n[h.ID]++;
     return n;
   }
-
-  Application app;
-  Window w;
 };
 
 TEST_F(MusicScreenTest, TheScreenPublishesItsBoxesAndRegistersEveryControl) {
@@ -115,7 +108,9 @@ TEST_F(MusicScreenTest, WaveformBarsAreLitUpToThePlayPosition) {
     EXPECT_EQ(lit(41), k.firstLit) << k.time;
     EXPECT_EQ(lit(45), k.secondLit) << k.time;
     EXPECT_EQ(lit(595), k.lastLit) << k.time;
-    if (!k.lastLit) EXPECT_EQ(c.at(595, 360), PaletteColour(palette::waveIdle)) << k.time;
+    if (!k.lastLit) {
+      EXPECT_EQ(c.at(595, 360), PaletteColour(palette::waveIdle)) << k.time;
+    }
   }
 }
 

@@ -8,10 +8,30 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
+#include "app/application.h"
+#include "app/window.h"
 #include "render/painter.h"
+#include "render/palette.h"
 #include "support/test_support.h"
 
 namespace velton {
+
+// An application record with the first theme and accent, published as the
+// process's one application while the test runs, and a window to draw.
+struct PublishedAppTest : ::testing::Test {
+  void SetUp() override {
+    app.Prefs.Theme = 0;
+    app.Prefs.Accent = 0;
+    setPalette(0);
+    PublishApp(&app);
+  }
+  void TearDown() override { PublishApp(nullptr); }
+
+  Application app;
+  Window w;
+};
 
 struct Canvas {
   Canvas(int width, int height, double scale) {

@@ -16,17 +16,7 @@
 namespace velton {
 namespace {
 
-// An application record with the preferences the widgets read, published as
-// the process's one application while the test runs.
-struct WidgetTest : ::testing::Test {
-  void SetUp() override {
-    app.Prefs.Theme = 0;
-    app.Prefs.Accent = 0;
-    setPalette(0);
-    PublishApp(&app);
-  }
-  void TearDown() override { PublishApp(nullptr); }
-
+struct WidgetTest : PublishedAppTest {
   // Draws with a fresh hit list onto a canvas filled with the background.
   template <typename Draw>
   Canvas draw(int width, int height, double scale, Draw d) {
@@ -37,9 +27,6 @@ struct WidgetTest : ::testing::Test {
     c.finish();
     return c;
   }
-
-  Application app;
-  Window w;
 };
 
 TEST_F(WidgetTest, HoverAndFocusFillTheButtonAndTheCloseButtonTurnsRed) {
