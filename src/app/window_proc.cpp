@@ -7,6 +7,8 @@
 #include "app/fault.h"
 #include "base/diagnostics.h"
 #include "input/actions.h"
+#include "input/context_menu.h"
+#include "input/keys.h"
 #include "input/pointer.h"
 #include "platform/ui_loop.h"
 #include "render/paint_buffer.h"
@@ -126,6 +128,11 @@ intptr_t windowProc(Application& app, Window& w, const Event& e) {
     case EventType::DoubleClick:
       DoubleClick(app, w, e.point.X, e.point.Y);
       return 0;
+    case EventType::RightUp:
+      ContextMenu(app, w, e.point.X, e.point.Y);
+      return 0;
+    case EventType::KeyDown:
+      return KeyDown(app, w, e.key, e.mods, e.repeat) ? 1 : 0;
     case EventType::DropFiles:
       Diag("drop %zu paths on \"%s\"", e.paths.size(), KindInfo(w.Kind).Title);
       if (w.Kind != MediaKind::Settings) OpenPaths(app, e.paths, w.Hwnd, false);
@@ -143,7 +150,6 @@ intptr_t windowProc(Application& app, Window& w, const Event& e) {
       Boot(app, w.Hwnd);
       return 0;
     default:
-      // Keys and the context menu arrive here; they get their meaning next.
       return 0;
   }
 }

@@ -163,8 +163,8 @@ gboolean onKeyPress(GtkWidget*, GdkEventKey* ev, gpointer data) {
   e.key = vk;
   e.mods = ModifiersFromState(ev->state);
   e.repeat = repeat;
-  deliver(h, e);
-  return TRUE;
+  // A key the window has no use for goes on to GTK and the window manager.
+  return deliver(h, e) != 0 ? TRUE : FALSE;
 }
 
 gboolean onKeyRelease(GtkWidget*, GdkEventKey* ev, gpointer data) {
