@@ -13,6 +13,7 @@
 
 #include "app/application.h"
 #include "input/hit.h"
+#include "input/input_fixture.h"
 #include "input/pointer.h"
 #include "platform/headless/headless.h"
 #include "platform/headless/headless_shell.h"
@@ -20,55 +21,6 @@
 
 namespace velton {
 namespace {
-
-struct ActionsTest : ::testing::Test {
-  void SetUp() override {
-    headless::Reset();
-    headless::ResetShell();
-    app.Ctx = NewContext();
-    app.DataDir = dir.path;
-    app.Ready = true;
-    w.Kind = MediaKind::Music;
-    w.Player = std::make_shared<NativePlayer>();
-  }
-  void TearDown() override {
-    FlushPrefs(app);
-    app.Cancel();
-    app.Workers.Wait();
-  }
-
-  void addTracks(int n) {
-    for (int i = 0; i < n; ++i)
-      w.Queue.Tracks.push_back(NewTrack("/music/t" + std::to_string(i) + ".mp3"));
-  }
-  // The queue playing row i, as the player reported it.
-  void playing(int i, int state = 3, int64_t time = 10000, int64_t length = 60000) {
-    w.Queue.Current = i;
-    w.State = state;
-    w.Time = time;
-    w.Length = length;
-  }
-  // "action value" per command sent since the last call; "load" names its file.
-  std::vector<std::string> sent() {
-    std::vector<std::string> out;
-    while (auto c = w.Player->commands.TryGet()) {
-      if (c->Action == "load") {
-        out.push_back("load " + c->Path);
-      } else {
-        char value[32];
-        std::snprintf(value, sizeof value, "%g", c->Value);
-        out.push_back(c->Action + " " + value);
-      }
-    }
-    return out;
-  }
-
-  testing::TempDir dir;
-  Application app;
-  Window w;
-};
-
-using Sent = std::vector<std::string>;
 
 TEST_F(ActionsTest, EachActionSendsWhatItNames) {
   struct Case {
