@@ -166,6 +166,10 @@ int FinishPlayer(PlayerProcess& p) {
   if (p.App) {
     Application& a = *p.App;
     if (p.Running && !a.Fault) SavePrefs(a);
+    if (!a.UITimes.MS.empty()) {
+      Diag("ui handlers %zu, median %.2f ms, worst %.1f ms, over 16 ms %zu", a.UITimes.MS.size(),
+           a.UITimes.Median(), a.UITimes.Worst(), a.UITimes.Over(16));
+    }
     a.Cancel();
     // The settings are written in the background, by a task that does not
     // watch the context: the last state reaches the disk before anything is

@@ -116,6 +116,13 @@ void ShowTrackMenu(Application& app, Window& w, bool subtitles,
   items.reserve(choices.size());
   for (const TrackChoice& c : choices)
     items.push_back(c.ID < 0 ? kTrackOff : c.Name);
+  if (DiagnosticsEnabled()) {
+    std::string listed;
+    for (const std::string& item : items)
+      listed += (listed.empty() ? "\"" : " \"") + item + "\"";
+    Diag("%s menu in \"%s\": %s", subtitles ? "subtitle" : "audio", KindInfo(w.Kind).Title,
+         listed.c_str());
+  }
   const WindowHandle h = w.Hwnd;
   const int chosen = platform::Popup(h, items, -1);
   Window* still = FindWindow(app, h);
