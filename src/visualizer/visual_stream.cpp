@@ -206,7 +206,14 @@ Error decodeVisualStream(const Context& ctx, const VLC& vlc, const std::string& 
     if (job->full) return NoError();
     const int state = capture.State();
     if (state == libvlc_Error) return MakeError(visualtexts::kDecodeFailed);
-    if (state == libvlc_Ended) return NoError();
+    if (state == libvlc_Ended) {
+      // The engine ends, rather than fails, a file its memory output cannot
+      // open or decode. Nothing at all from the start of a file is that;
+      // nothing after a start-time may be a start past the end.
+      if (job->received == 0 && plan.EngineStartMS == 0)
+        return MakeError(visualtexts::kDecodeFailed);
+      return NoError();
+    }
   }
 }
 

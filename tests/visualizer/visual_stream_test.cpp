@@ -380,9 +380,11 @@ TEST_F(VisualStreamEngineTest, BadInputEndsWithItsTextAndGivesEverythingBack) {
     std::vector<std::string> texts;  // any of these; empty text: ended without error
     size_t minFrames, maxFrames;
   } cases[] = {
-      {"random bytes", media.noise, 0, {visualtexts::kDecodeFailed, ""}, 0, 0},
-      {"text named .ogg", media.text, 0, {visualtexts::kDecodeFailed, ""}, 0, 0},
-      {"missing file", dir / "missing.mp3", 0, {visualtexts::kDecodeFailed, ""}, 0, 0},
+      // The engine ends these rather than failing them; nothing decoded
+      // from the start of a file is a failure all the same.
+      {"random bytes", media.noise, 0, {visualtexts::kDecodeFailed}, 0, 0},
+      {"text named .ogg", media.text, 0, {visualtexts::kDecodeFailed}, 0, 0},
+      {"missing file", dir / "missing.mp3", 0, {visualtexts::kDecodeFailed}, 0, 0},
       {"a video file: its sound", media.video, 0, {""}, 60, 100},
       {"0.2 s WAV", shortWav, 0, {""}, 1, 5},
       {"0.2 s Ogg", shortOgg, 0, {""}, 0, 5},
@@ -393,7 +395,7 @@ TEST_F(VisualStreamEngineTest, BadInputEndsWithItsTextAndGivesEverythingBack) {
        {""},
        kVisualStreamFrames,
        kVisualStreamFrames},
-      {"start beyond the end (WAV)", media.wav, 60000, {visualtexts::kDecodeFailed, ""}, 0, 0},
+      {"start beyond the end (WAV)", media.wav, 60000, {""}, 0, 0},
       {"start beyond the end (MP3)", media.mp3, 60000, {""}, 0, 0},
   };
   for (const Case& c : cases) {
