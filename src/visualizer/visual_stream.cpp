@@ -9,6 +9,7 @@
 #include "engine/pcm_capture.h"
 #include "engine/pcm_timing.h"
 #include "engine/seek_plan.h"
+#include "platform/files.h"
 #include "visualizer/visualizer_dsp.h"
 
 namespace velton {
@@ -161,6 +162,10 @@ Error decodeVisualStream(const Context& ctx, const VLC& vlc, const std::string& 
   // Declared first, so given back last, after the capture's exit steps.
   const slotHold hold;
   if (ctx.Cancelled()) return cancelled();
+
+  // A FIFO or device named like a track would hold the engine in its open,
+  // and stopping the player would wait for it for ever.
+  if (!platform::IsRegularFile(path)) return MakeError(visualtexts::kOpenFailed);
 
   // The engine lands a start-time precisely only in WAV files; others are
   // decoded from an earlier point whose media time is known, and the samples

@@ -384,7 +384,8 @@ TEST_F(VisualStreamEngineTest, BadInputEndsWithItsTextAndGivesEverythingBack) {
       // from the start of a file is a failure all the same.
       {"random bytes", media.noise, 0, {visualtexts::kDecodeFailed}, 0, 0},
       {"text named .ogg", media.text, 0, {visualtexts::kDecodeFailed}, 0, 0},
-      {"missing file", dir / "missing.mp3", 0, {visualtexts::kDecodeFailed}, 0, 0},
+      {"missing file", dir / "missing.mp3", 0, {visualtexts::kOpenFailed}, 0, 0},
+      {"a folder", dir.path, 0, {visualtexts::kOpenFailed}, 0, 0},
       {"a video file: its sound", media.video, 0, {""}, 60, 100},
       {"0.2 s WAV", shortWav, 0, {""}, 1, 5},
       {"0.2 s Ogg", shortOgg, 0, {""}, 0, 5},
@@ -410,6 +411,15 @@ TEST_F(VisualStreamEngineTest, BadInputEndsWithItsTextAndGivesEverythingBack) {
     // The waveform's block is counted too while it runs; see the end.
     EXPECT_FALSE(visualAnalysisBusy()) << c.name;
   }
+
+  // A FIFO named like a track is refused before the engine could wait on it.
+  const std::string fifo = dir / "pipe.mp3";
+  testing::MakeFifo(fifo);
+  EXPECT_TRUE(testing::ReturnsWithoutWaiting(fifo, [&] {
+    visualStream s;
+    EXPECT_EQ(decodeVisualStream(NewContext(), *engine(), fifo, s).text, visualtexts::kOpenFailed);
+  }));
+  EXPECT_FALSE(visualAnalysisBusy());
 
   // Deleted while decoding: the decode ends one way or the other.
   const std::string doomed = dir / "doomed.wav";
