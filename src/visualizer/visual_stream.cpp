@@ -231,7 +231,8 @@ std::shared_ptr<visualStream> startVisualStream(std::shared_ptr<const VLC> vlc,
   const Context ctx = NewChildContext(parent);
   stream->cancel = [ctx] { ctx.Cancel(); };
   workers.Go([ctx, vlc = std::move(vlc), path, stream] {
-    const Error err = decodeVisualStream(ctx, *vlc, path, *stream);
+    const Error err =
+        vlc ? decodeVisualStream(ctx, *vlc, path, *stream) : MakeError(visualtexts::kInitFailed);
     std::lock_guard<std::mutex> lock(stream->mu);
     if (err && !ctx.Cancelled()) stream->err = err.text;
     stream->done = true;

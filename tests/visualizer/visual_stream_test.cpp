@@ -479,6 +479,11 @@ TEST_F(VisualStreamEngineTest, CancelledStreamsEndAndNeverRunTogether) {
   workers.Wait();
   expectReleased("queued");
 
+  // Without an engine there is nothing to decode with.
+  const auto none = startVisualStream(nullptr, NewContext(), workers, noise, 0);
+  ASSERT_TRUE(waitDone(*none, 5s));
+  EXPECT_EQ(none->status().err, visualtexts::kInitFailed);
+
   // A cancelled parent (shutdown) ends a stream that waits for the slot.
   const Context app = NewContext();
   app.Cancel();
