@@ -457,19 +457,23 @@ TEST_F(VisualStreamEngineTest, CancelledStreamsEndAndNeverRunTogether) {
     expectReleased("cancelled mid-decode");
   }
   // A queued stream cancelled while the first holds the slot ends at once,
-  // without frames; the next one starts only when the first has ended.
+  // without frames; the next one starts only when the first has ended. The
+  // first holds the slot once it has frames.
   const auto first = start(noise, 0);
+  ASSERT_TRUE(testing::Eventually([&] { return first->status().frames > 0; }, 10s));
   const auto queued = start(noise, 0);
-  const auto next = start(noise, 30000);
   queued->cancel();
+  const auto next = start(noise, 30000);
   ASSERT_TRUE(waitDone(*queued, 5s));
   EXPECT_EQ(queued->status().err, "");
   EXPECT_EQ(queued->status().frames, 0u);
   bool overlapped = false;
   ASSERT_TRUE(testing::Eventually(
       [&] {
-        if (next->status().frames > 0 && !first->status().done) overlapped = true;
-        return next->status().done;
+        const visualStreamStatus a = first->status(), b = next->status();
+        if (a.frames > 0 && !a.done && b.frames > 0 && !b.done) overlapped = true;
+        if (b.frames > 0 && !a.done) overlapped = true;
+        return a.done && b.done;
       },
       60s));
   EXPECT_FALSE(overlapped);
