@@ -98,6 +98,9 @@ struct PCMCapture {
 
   // The engine's player state (libvlc_state_t as a number).
   int State() const;
+  // The engine's player has reached the end of the media, or failed.
+  bool Ended() const { return State() == libvlc_Ended; }
+  bool EngineFailed() const { return State() == libvlc_Error; }
   bool Failed() const;
   // Accepted PCM bytes so far.
   int64_t Bytes() const;

@@ -209,9 +209,8 @@ Error decodeVisualStream(const Context& ctx, const VLC& vlc, const std::string& 
       return MakeError(stream.err);
     }
     if (job->full) return NoError();
-    const int state = capture.State();
-    if (state == libvlc_Error) return MakeError(visualtexts::kDecodeFailed);
-    if (state == libvlc_Ended) {
+    if (capture.EngineFailed()) return MakeError(visualtexts::kDecodeFailed);
+    if (capture.Ended()) {
       // The engine ends, rather than fails, a file its memory output cannot
       // open or decode. Nothing at all from the start of a file is that;
       // nothing after a start-time may be a start past the end.
