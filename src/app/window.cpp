@@ -149,8 +149,8 @@ Window* NewWindow(Application& app, MediaKind kind, WindowHandle owner) {
       win->VideoHost = platform::CreateChildWindow(h, platform::ChildKind::VideoHost);
       win->TopOverlay = platform::CreateChildWindow(h, platform::ChildKind::Overlay);
       win->BottomOverlay = platform::CreateChildWindow(h, platform::ChildKind::Overlay);
-      if (win->TopOverlay != 0) app.Overlays[win->TopOverlay] = OverlayWindow{h, false};
-      if (win->BottomOverlay != 0) app.Overlays[win->BottomOverlay] = OverlayWindow{h, true};
+      if (win->TopOverlay != 0) app.Overlays[win->TopOverlay] = OverlayWindow{h, false, {}};
+      if (win->BottomOverlay != 0) app.Overlays[win->BottomOverlay] = OverlayWindow{h, true, {}};
       break;
     case MediaKind::Settings:
       app.SettingsWindow = win;

@@ -5,6 +5,7 @@
 
 #include "app/application.h"
 #include "app/fault.h"
+#include "app/overlay_proc.h"
 #include "base/diagnostics.h"
 #include "input/actions.h"
 #include "input/pointer.h"
@@ -152,7 +153,7 @@ intptr_t HandleWindowEvent(WindowHandle h, const Event& e) {
   Application* app = App();
   if (app == nullptr) return 0;
   Window* w = FindWindow(*app, h);
-  if (w == nullptr) return 0;
+  if (w == nullptr) return HandleOverlayEvent(h, e);
   intptr_t result = 0;
   RunGuarded(*app, [&] { result = windowProc(*app, *w, e); });
   return result;
