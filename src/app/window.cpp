@@ -348,6 +348,7 @@ void FullscreenToggle(Application& app, Window& w) {
   }
   LayoutVideo(app, w);
   Refresh(app, w);
+  Diag("fullscreen %s in \"%s\"", w.Fullscreen ? "on" : "off", KindInfo(w.Kind).Title);
 }
 
 }  // namespace velton
