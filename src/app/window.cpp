@@ -320,6 +320,10 @@ void LayoutVideo(Application& app, Window& w) {
   const int32_t top = px(std::max(H - 150, 0.0));
   place(w.BottomOverlay, Rect{0, top, cw, top + px(150)}, w.BottomControlsVisible);
   w.ControlsHidden = !w.TopControlsVisible && !w.BottomControlsVisible;
+  if (w.Fullscreen) {
+    Diag("overlays top %d bottom %d in \"%s\"", w.TopOverlay != 0 && w.TopControlsVisible,
+         w.BottomOverlay != 0 && w.BottomControlsVisible, KindInfo(w.Kind).Title);
+  }
 }
 
 void applyWindowTheme(Application& app, WindowHandle h) {
