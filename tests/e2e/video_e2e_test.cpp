@@ -98,10 +98,12 @@ TEST_F(VideoE2ETest, PicturesMoveAboveAStillBarAndFullscreenOverlaysWorkOverTheP
   const int barTop = 59 + 485 + 5;
   EXPECT_TRUE(moves(wx + 300, wy + 150, 400, 300)) << "no moving pictures";
   EXPECT_TRUE(still(wx, wy + barTop + 51, ww, wh - barTop - 51)) << "the control bar changes";
-  // The picture keeps its shape: 16:9 in a 980 x 485 area leaves black
-  // bands left and right (862 wide), and none in the middle.
-  EXPECT_EQ(blackPixels(shot(wx + 12, wy + 100, 40, 400)), 40 * 400);
-  EXPECT_LT(blackPixels(shot(wx + 100, wy + 100, 40, 400)), 40 * 400 / 2);
+  // The picture keeps its shape: 16:9 in the 980 x 485 area is 862 wide
+  // (x 69 to 931 of the window), with black bands left and right; the test
+  // picture is white at its right edge.
+  EXPECT_EQ(blackPixels(shot(wx + 12, wy + 100, 50, 400)), 50 * 400);
+  EXPECT_EQ(blackPixels(shot(wx + 936, wy + 100, 50, 400)), 50 * 400);
+  EXPECT_LT(blackPixels(shot(wx + 880, wy + 100, 45, 300)), 45 * 300 / 10);
 
   // The fullscreen button of the bar (W - 66, g + 63, 34, 34).
   size_t from = mark();
