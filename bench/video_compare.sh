@@ -5,7 +5,8 @@
 # fullscreen), in alternation: player, mpv, player, mpv ... for each mode.
 # Each sample is 15 s of CPU time (all threads) after 5 s of settling; the
 # RSS is read at the end of the sample. Both play the audio to nothing.
-# Usage: bench/video_compare.sh [path/to/velton] [rounds]
+# Usage: [MODES="0 1"] bench/video_compare.sh [path/to/velton] [rounds]
+# (mode 0 the window, 1 fullscreen)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 exe=${1:-$root/build/velton}
@@ -20,7 +21,7 @@ start_xvfb
 cp "$exe" "$work/velton"
 film=$work/film.mp4
 ffmpeg -nostdin -loglevel error -y -f lavfi -i "testsrc2=size=1920x1080:rate=30:duration=120" \
-  -f lavfi -i "sine=frequency=330:duration=120" -c:v libx264 -preset veryfast -crf 23 \
+  -f lavfi -i "sine=frequency=330:duration=120" -c:v libx264 -preset ultrafast -crf 23 \
   -pix_fmt yuv420p -c:a aac -b:a 128k "$film"
 
 log=$work/data/velton.log
@@ -30,11 +31,14 @@ wait_log() {
   exit 1
 }
 rss() { awk '$1 == "VmRSS:" {print $2}' /proc/"$1"/status; }
+# CPU time in whole nanoseconds (the shared helper prints large sums in
+# exponent form, which shell arithmetic cannot read).
+cpu() { cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{s += $1} END {printf "%.0f\n", s}'; }
 # CPU % of one core over 15 s and the RSS in kB at its end.
 sample() {
   sleep 5
   local c0 c1
-  c0=$(cpu_ns "$1"); sleep 15; c1=$(cpu_ns "$1")
+  c0=$(cpu "$1"); sleep 15; c1=$(cpu "$1")
   echo "$(awk -v n=$((c1 - c0)) 'BEGIN {printf "%.1f", n / 1e9 / 15 * 100}') $(rss "$1")"
 }
 
@@ -59,9 +63,11 @@ player() { # fullscreen: 0 or 1
 }
 
 mpvrun() {
-  local fs=()
-  [[ $1 == 1 ]] && fs=(--fs)
-  mpv --really-quiet --no-config --ao=null --geometry=1000x700+183+34 "${fs[@]}" "$film" \
+  # Without a window manager mpv's --fs changes nothing: its fullscreen is
+  # a borderless window over the whole screen, as the player's is.
+  local place=(--geometry=1000x700+183+34)
+  [[ $1 == 1 ]] && place=(--fs --no-border --geometry=1366x768+0+0)
+  mpv --really-quiet --no-config --ao=null "${place[@]}" "$film" \
     >/dev/null 2>&1 &
   pid=$!
   sleep 1
@@ -69,7 +75,7 @@ mpvrun() {
   kill -TERM "$pid"; wait "$pid" || true; pid=
 }
 
-for mode in 0 1; do
+for mode in ${MODES:-0 1}; do
   name=window; [[ $mode == 1 ]] && name=fullscreen
   pc=() pr=() mc=() mr=()
   for _ in $(seq "$rounds"); do
