@@ -185,10 +185,23 @@ gboolean onMotion(GtkWidget* w, GdkEventMotion* ev, gpointer data) {
   return TRUE;
 }
 
+// GDK reports the second press of a double-click twice, as a press and then
+// as the double-click queued right behind it; Windows reports it only as the
+// double-click, and a press in the video area toggles playback, so the
+// press is left out.
+bool pressStartsDoubleClick(GdkEventButton* ev) {
+  GdkEvent* next = gdk_event_peek();
+  const bool doubled = next != nullptr && next->type == GDK_2BUTTON_PRESS &&
+                       next->button.window == ev->window && next->button.button == ev->button;
+  if (next != nullptr) gdk_event_free(next);
+  return doubled;
+}
+
 gboolean onButtonPress(GtkWidget* w, GdkEventButton* ev, gpointer data) {
   if (ev->button != GDK_BUTTON_PRIMARY) return FALSE;
   Event e;
   if (ev->type == GDK_BUTTON_PRESS) {
+    if (pressStartsDoubleClick(ev)) return TRUE;
     e.type = EventType::MouseDown;
   } else if (ev->type == GDK_2BUTTON_PRESS) {
     e.type = EventType::DoubleClick;
