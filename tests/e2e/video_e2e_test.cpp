@@ -19,12 +19,14 @@ using namespace std::chrono_literals;
 struct VideoE2ETest : PlayerE2E {
   // A test picture (moving colour bars with a frame counter) with a tone.
   std::string video(const std::string& name, int width, int height, int seconds,
-                    bool withVideo = true) {
+                    bool withVideo = true, int rate = 25) {
     const std::string path = dir / name;
     const std::string size = std::to_string(width) + "x" + std::to_string(height);
     const std::string d = std::to_string(seconds);
     std::string cmd = "ffmpeg -nostdin -loglevel error -y";
-    if (withVideo) cmd += " -f lavfi -i testsrc=size=" + size + ":rate=25:duration=" + d;
+    if (withVideo)
+      cmd +=
+          " -f lavfi -i testsrc=size=" + size + ":rate=" + std::to_string(rate) + ":duration=" + d;
     cmd += " -f lavfi -i sine=frequency=440:sample_rate=44100:duration=" + d;
     if (withVideo) cmd += " -c:v libx264 -preset ultrafast -pix_fmt yuv420p";
     cmd += " -c:a aac -b:a 64k '" + path + "' 2>&1";
@@ -168,12 +170,14 @@ TEST_F(VideoE2ETest, FilesThatCannotBeShownLeaveTheNextVideoPlaying) {
   testing::WriteFile(broken, junk);
   const std::string audioOnly = video("audio-only.mp4", 0, 0, 2, false);
   const std::string tiny = video("tiny.mp4", 16, 16, 2);
-  const std::string huge = video("huge.mp4", 7680, 4320, 1);
+  const std::string huge = video("huge.mp4", 7680, 4320, 1, true, 4);
   const std::string good = video("good.mp4", 640, 360, 10);
 
   testing::Child& first = launch({broken});
   const std::string id = waitWindow("VELTON Video");
   ASSERT_FALSE(id.empty()) << log();
+  // The status line says why (the same text is logged).
+  EXPECT_TRUE(waitLog("playback: 再生できない形式、破損したファイル", 20s)) << log();
   // Each file is handed over by a second start, as a user opening it would.
   for (const std::string& file : {audioOnly, tiny, huge}) {
     SCOPED_TRACE(file);
