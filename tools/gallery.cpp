@@ -2,7 +2,9 @@
 // theme and accent at the scales 1, 1.5 and 2, and a 1000 x 600 window with
 // its title bar and footer per theme and accent, and the music window at
 // 1000 x 600 and 1920 x 1080 per theme, empty, playing and with ten thousand
-// tracks, for looking at.
+// tracks, and the video window at 1280 x 720 (empty, playing with a still
+// frame where the engine's picture goes, before the engine is ready) and its
+// 1920 x 150 bottom overlay per theme, for looking at.
 //
 //   velton_gallery OUTPUT-FOLDER [EXECUTABLE-FOLDER]
 //
@@ -15,11 +17,13 @@
 #include <utility>
 
 #include "app/application.h"
+#include "app/overlay_proc.h"
 #include "app/window.h"
 #include "media/track.h"
 #include "platform/image.h"
 #include "render/paint_buffer.h"
 #include "render/palette.h"
+#include "render/video_screen.h"
 #include "render/widgets.h"
 
 namespace velton {
@@ -194,6 +198,74 @@ bool writeMusic(const std::string& path, Application& app, int width, int height
   return WriteBackingPNG(screen, path);
 }
 
+// A video window's state for the pictures: playing a film at a third of its
+// length, the pointer on the play button.
+void playingVideo(Window& w) {
+  w.Queue.Add({"/videos/Night Transit — 夜の街 (2026).mp4", "/videos/b.mkv"});
+  w.Queue.Current = 0;
+  w.State = 3;
+  w.Length = 5400000;
+  w.Time = 1800000;
+  w.Volume = 72;
+  w.Rate = 1.0;
+  w.Hover = "toggle";
+}
+
+// Colour bars fitted into the box at 16:9, where the engine would draw.
+void stillFrame(Painter& p, Box area) {
+  double fw = area.W, fh = area.W * 9 / 16;
+  if (fh > area.H) {
+    fh = area.H;
+    fw = area.H * 16 / 9;
+  }
+  const Box f{area.X + (area.W - fw) / 2, area.Y + (area.H - fh) / 2, fw, fh};
+  static const uint32_t kBars[] = {0xFFC0C0C0, 0xFFC0C000, 0xFF00C0C0, 0xFF00C000,
+                                   0xFFC000C0, 0xFFC00000, 0xFF0000C0};
+  for (int i = 0; i < 7; ++i)
+    Fill(p, Box{f.X + f.W * i / 7, f.Y, f.W / 7 + 0.5, f.H * 0.7}, kBars[i]);
+  Gradient(p, Box{f.X, f.Y + f.H * 0.7, f.W, f.H * 0.3}, 0xFF202020, 0xFF000000);
+}
+
+// The video window at 1280 x 720: nothing open, playing, or before the engine is ready.
+bool writeVideo(const std::string& path, Application& app, int state) {
+  const int width = 1280, height = 720;
+  Window w;
+  w.Kind = MediaKind::Video;
+  w.Scale = 1;
+  w.Volume = 80;
+  if (state == 1) playingVideo(w);
+  paintBacking screen;
+  if (!ensure(screen, width, height)) return false;
+  Painter target = painterOnBacking(screen, nullptr, Rect{}, 1);
+  w.PaintDirty = kDirtyAll;
+  w.Status = state == 1 ? "再生中" : "ファイル・フォルダをドロップして再生";
+  Paint(app, w, target, Rect{0, 0, width, height});
+  Finish(target);
+  CloseBuffers(w);
+  if (state == 1) {
+    Painter p = painterOnBacking(screen, nullptr, Rect{}, 1);
+    stillFrame(p, videoBarLayout(width, height, false).Area);
+    Finish(p);
+  }
+  return WriteBackingPNG(screen, path);
+}
+
+// The bottom overlay of a 1920-wide fullscreen window.
+bool writeOverlay(const std::string& path, Application& app) {
+  Window w;
+  w.Kind = MediaKind::Video;
+  w.Scale = 1;
+  w.Fullscreen = true;
+  w.Status = "再生中";
+  playingVideo(w);
+  paintBacking b;
+  if (!ensure(b, 1920, 150)) return false;
+  Painter p = painterOnBacking(b, nullptr, Rect{}, 1);
+  PaintOverlay(app, w, true, p, 1920, 150);
+  Finish(p);
+  return WriteBackingPNG(b, path);
+}
+
 }  // namespace
 }  // namespace velton
 
@@ -250,6 +322,24 @@ int main(int argc, char** argv) {
       app.Ready = true;
       app.BootStatus.clear();
     }
+  }
+  for (int theme = 0; theme < 3; ++theme) {
+    setPalette(theme);
+    app.Prefs.Theme = theme;
+    app.Prefs.Accent = 0;
+    for (int state = 0; state < 3; ++state) {
+      static const char* const kStates[] = {"empty", "playing", "setup"};
+      app.Ready = state != 2;
+      app.BootStatus = state == 2 ? "エンジンが見つかりません" : "";
+      char name[96];
+      std::snprintf(name, sizeof name, "/video-theme%d-%s-1280x720.png", theme, kStates[state]);
+      (writeVideo(out + name, app, state) ? written : failed)++;
+    }
+    app.Ready = true;
+    app.BootStatus.clear();
+    char name[96];
+    std::snprintf(name, sizeof name, "/video-overlay-theme%d-1920x150.png", theme);
+    (writeOverlay(out + name, app) ? written : failed)++;
   }
   // The vector drawings that stand in for the three icon images.
   app.ExeDir.clear();

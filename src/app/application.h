@@ -58,10 +58,12 @@ inline constexpr bool kPlatformProvisionsEngine = false;
 // Loads and starts the engine in a folder.
 using EngineOpener = std::function<Result<std::shared_ptr<velton::VLC>>(const std::string& dir)>;
 
-// A video window's overlay child: its owner and which of the two bars it holds.
+// A video window's overlay child: its owner, which of the two bars it holds,
+// and its own back buffer (it is always painted whole).
 struct OverlayWindow {
   WindowHandle Owner = 0;
   bool Bottom = false;
+  paintBacking Back;
 };
 
 struct Application {

@@ -150,8 +150,8 @@ Window* NewWindow(Application& app, MediaKind kind, WindowHandle owner) {
       win->VideoHost = platform::CreateChildWindow(h, platform::ChildKind::VideoHost);
       win->TopOverlay = platform::CreateChildWindow(h, platform::ChildKind::Overlay);
       win->BottomOverlay = platform::CreateChildWindow(h, platform::ChildKind::Overlay);
-      if (win->TopOverlay != 0) app.Overlays[win->TopOverlay] = OverlayWindow{h, false};
-      if (win->BottomOverlay != 0) app.Overlays[win->BottomOverlay] = OverlayWindow{h, true};
+      if (win->TopOverlay != 0) app.Overlays[win->TopOverlay] = OverlayWindow{h, false, {}};
+      if (win->BottomOverlay != 0) app.Overlays[win->BottomOverlay] = OverlayWindow{h, true, {}};
       break;
     case MediaKind::Settings:
       app.SettingsWindow = win;
@@ -325,6 +325,10 @@ void LayoutVideo(Application& app, Window& w) {
   const int32_t top = px(std::max(H - 150, 0.0));
   place(w.BottomOverlay, Rect{0, top, cw, top + px(150)}, w.BottomControlsVisible);
   w.ControlsHidden = !w.TopControlsVisible && !w.BottomControlsVisible;
+  if (w.Fullscreen) {
+    Diag("overlays top %d bottom %d in \"%s\"", w.TopOverlay != 0 && w.TopControlsVisible,
+         w.BottomOverlay != 0 && w.BottomControlsVisible, KindInfo(w.Kind).Title);
+  }
 }
 
 void applyWindowTheme(Application& app, WindowHandle h) {
@@ -353,6 +357,7 @@ void FullscreenToggle(Application& app, Window& w) {
   }
   LayoutVideo(app, w);
   Refresh(app, w);
+  Diag("fullscreen %s in \"%s\"", w.Fullscreen ? "on" : "off", KindInfo(w.Kind).Title);
 }
 
 }  // namespace velton

@@ -7,6 +7,7 @@
 
 #include "app/application.h"
 #include "app/fault.h"
+#include "app/overlay_proc.h"
 #include "base/diagnostics.h"
 #include "input/actions.h"
 #include "input/context_menu.h"
@@ -175,7 +176,7 @@ intptr_t HandleWindowEvent(WindowHandle h, const Event& e) {
   Application* app = App();
   if (app == nullptr) return 0;
   Window* w = FindWindow(*app, h);
-  if (w == nullptr) return 0;
+  if (w == nullptr) return HandleOverlayEvent(h, e);
   intptr_t result = 0;
   const auto start = std::chrono::steady_clock::now();
   RunGuarded(*app, [&] { result = windowProc(*app, *w, e); });

@@ -2,12 +2,14 @@
 // area. Each has its own native X11 window, as child windows have their own
 // HWND on Windows: the engine needs one to draw video into, and an overlay
 // needs one to stay visible above the video.
+#include <cairo-xlib.h>
 #include <gdk/gdkx.h>
 
 #include <algorithm>
 
 #include "platform/linux/gtk_state.h"
 #include "platform/window.h"
+#include "render/painter.h"
 
 namespace velton::platform {
 
@@ -34,6 +36,62 @@ gboolean onVideoDraw(GtkWidget*, cairo_t* cr, gpointer) {
   // Black wherever the engine's own window does not cover the host.
   cairo_set_source_rgb(cr, 0, 0, 0);
   cairo_paint(cr);
+  return TRUE;
+}
+
+// GDK hands the pointer's moves over a native child to that child, and the
+// host's presses fall through to the window below while its moves would be
+// lost: the host passes them on to its window at the same spot of the area,
+// and shows there the cursor the window asks for (none over a fullscreen
+// picture without controls).
+gboolean onHostMotion(GtkWidget* w, GdkEventMotion* ev, gpointer data) {
+  const WindowHandle h = handleOf(data);
+  NativeChild* c = findChild(h);
+  NativeWindow* nw = c != nullptr ? find(c->Parent) : nullptr;
+  if (nw == nullptr) return FALSE;
+  const WindowHandle parent = c->Parent;
+  int x = 0, y = 0;
+  gtk_widget_translate_coordinates(w, nw->Area, 0, 0, &x, &y);
+  Event e;
+  e.type = EventType::MouseMove;
+  e.point = windowPoint(nw->Area, x + ev->x, y + ev->y);
+  deliver(parent, e);
+  if ((ev->state & kAnyButton) != 0 || find(parent) == nullptr) return TRUE;
+  Event q;
+  q.type = EventType::SetCursor;
+  q.point = e.point;
+  const char* name = pointerCursorName(deliver(parent, q));
+  if ((c = findChild(h)) != nullptr) showCursor(w, c->Cursor, name);
+  return TRUE;
+}
+
+// What GTK draws for a native child window never reaches that X window
+// (measured under Xvfb: an overlay shown above the video kept the pixels it
+// was mapped over). An overlay therefore draws straight onto its own X
+// window, the one stacked above the video host, whenever GTK asks it to.
+gboolean onOverlayDraw(GtkWidget* w, cairo_t*, gpointer data) {
+  GdkWindow* gw = gtk_widget_get_window(w);
+  if (gw == nullptr || !GDK_IS_X11_WINDOW(gw) || !gdk_window_is_viewable(gw)) return TRUE;
+  const int gs = gdkScale(w);
+  const int width = gdk_window_get_width(gw) * gs, height = gdk_window_get_height(gw) * gs;
+  cairo_surface_t* surface = cairo_xlib_surface_create(
+      GDK_DISPLAY_XDISPLAY(gdk_window_get_display(gw)), gdk_x11_window_get_xid(gw),
+      GDK_VISUAL_XVISUAL(gdk_window_get_visual(gw)), width, height);
+  cairo_t* cr = cairo_create(surface);
+  cairo_scale(cr, 1.0 / gs, 1.0 / gs);
+  Painter p;
+  p.Backend = cr;
+  p.S = unitScale(w);
+  p.Width = gtk_widget_get_allocated_width(w) * gs;
+  p.Height = gtk_widget_get_allocated_height(w) * gs;
+  Event e;
+  e.type = EventType::Paint;
+  e.painter = &p;
+  e.area = Rect{0, 0, p.Width, p.Height};  // overlays are always painted whole
+  deliver(handleOf(data), e);
+  cairo_destroy(cr);
+  cairo_surface_flush(surface);
+  cairo_surface_destroy(surface);
   return TRUE;
 }
 
@@ -90,8 +148,11 @@ WindowHandle CreateChildWindow(WindowHandle parent, ChildKind kind) {
   g_signal_connect(c->Widget, "destroy", G_CALLBACK(gtk::onChildDestroy), t);
   if (kind == ChildKind::VideoHost) {
     g_signal_connect(c->Widget, "draw", G_CALLBACK(gtk::onVideoDraw), nullptr);
+    // Moves only: presses are left to fall through to the window's area.
+    gtk_widget_add_events(c->Widget, GDK_POINTER_MOTION_MASK);
+    g_signal_connect(c->Widget, "motion-notify-event", G_CALLBACK(gtk::onHostMotion), t);
   } else {
-    gtk::connectPaint(c->Widget, c->Handle);
+    g_signal_connect(c->Widget, "draw", G_CALLBACK(gtk::onOverlayDraw), t);
     gtk_widget_add_events(c->Widget, GDK_SCROLL_MASK);
     g_signal_connect(c->Widget, "motion-notify-event", G_CALLBACK(gtk::onOverlayCursor), t);
     gtk::connectPointer(c->Widget, c->Handle);

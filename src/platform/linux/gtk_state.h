@@ -22,6 +22,7 @@ struct NativeWindow {
   GtkWidget* Area = nullptr;    // the drawing area that fills the window
   GtkWidget* Fixed = nullptr;   // the child windows' container, over the area
   bool Allocated = false;       // the area has had its first size
+  bool Fullscreen = false;      // covers its monitor (SetFullscreen)
   GdkCursor* Cursor = nullptr;  // shown over the area now; owned by the cursor cache
   std::map<int, guint> Timers;
 };
@@ -90,6 +91,8 @@ constexpr guint kAnyButton =
 // Shows a named cursor (null: the default) over the widget's window,
 // remembering it in current so repeats cost nothing.
 void showCursor(GtkWidget* w, GdkCursor*& current, const char* name);
+// Keeps fullscreen windows covering their monitor when the screen changes size.
+void followMonitorChanges(GdkScreen* screen);
 // The cursor name for the answer to a SetCursor question; null for the arrow.
 const char* pointerCursorName(intptr_t kind);
 

@@ -5,6 +5,7 @@
 #include <set>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "base/diagnostics.h"
 #include "platform/keys.h"
@@ -186,10 +187,23 @@ gboolean onMotion(GtkWidget* w, GdkEventMotion* ev, gpointer data) {
   return TRUE;
 }
 
+// GDK reports the second press of a double-click twice, as a press and then
+// as the double-click queued right behind it; Windows reports it only as the
+// double-click, and a press in the video area toggles playback, so the
+// press is left out.
+bool pressStartsDoubleClick(GdkEventButton* ev) {
+  GdkEvent* next = gdk_event_peek();
+  const bool doubled = next != nullptr && next->type == GDK_2BUTTON_PRESS &&
+                       next->button.window == ev->window && next->button.button == ev->button;
+  if (next != nullptr) gdk_event_free(next);
+  return doubled;
+}
+
 gboolean onButtonPress(GtkWidget* w, GdkEventButton* ev, gpointer data) {
   if (ev->button != GDK_BUTTON_PRIMARY) return FALSE;
   Event e;
   if (ev->type == GDK_BUTTON_PRESS) {
+    if (pressStartsDoubleClick(ev)) return TRUE;
     e.type = EventType::MouseDown;
   } else if (ev->type == GDK_2BUTTON_PRESS) {
     e.type = EventType::DoubleClick;
@@ -367,7 +381,26 @@ Rect deviceRect(const GdkRectangle& r, int scale) {
   return Rect{r.x * scale, r.y * scale, (r.x + r.width) * scale, (r.y + r.height) * scale};
 }
 
+// A monitor that changes size under a fullscreen window: the window covers
+// it again, and the size it gets lays its picture and overlays out anew.
+void onScreenChanged(GdkScreen*, gpointer) {
+  std::vector<WindowHandle> covering;
+  for (const auto& [h, nw] : state().Windows) {
+    if (nw->Fullscreen) covering.push_back(h);
+  }
+  for (WindowHandle h : covering) {
+    if (find(h) != nullptr) SetWindowRect(h, MonitorOf(h).Full);
+  }
+}
+
 }  // namespace
+
+void followMonitorChanges(GdkScreen* screen) {
+  static std::set<GdkScreen*> followed;
+  if (screen == nullptr || !followed.insert(screen).second) return;
+  g_signal_connect(screen, "size-changed", G_CALLBACK(onScreenChanged), nullptr);
+  g_signal_connect(screen, "monitors-changed", G_CALLBACK(onScreenChanged), nullptr);
+}
 
 void connectPaint(GtkWidget* area, WindowHandle h) {
   g_signal_connect(area, "draw", G_CALLBACK(onDraw), tag(h));
@@ -659,6 +692,8 @@ void SetFullscreen(WindowHandle h, bool on, Rect monitor) {
   gtk::NativeWindow* nw = gtk::find(h);
   if (nw == nullptr) return;
   GtkWindow* win = GTK_WINDOW(nw->Top);
+  nw->Fullscreen = on;
+  if (on) gtk::followMonitorChanges(gtk_widget_get_screen(nw->Top));
   if (!on) {
     gtk_window_unfullscreen(win);
     return;
