@@ -19,16 +19,21 @@ ffmpeg -v error -f lavfi -i "sine=frequency=330:duration=300" -ac 2 -b:a 192k "$
 
 start_player() {
   rm -rf "$work/data"
-  "$work/velton" "$work/track.mp3" &
+  "$work/velton" "$work/track.mp3" 2>/dev/null &
   pid=$!
   for _ in $(seq 400); do grep -q 'diag: state 3 in' "$work/data/velton.log" 2>/dev/null && break; sleep 0.05; done
   win=$(xdotool search --onlyvisible --name '^VELTON Music$' | head -1)
   sleep 1
+  mark=$(wc -l < "$work/data/velton.log")
 }
 
+# The whole run's figures, then the stalls while the input was going on
+# (start-up has its own: the first paint, the engine's start).
 stop_player() {
+  during=$(tail -n +"$((mark + 1))" "$work/data/velton.log" | sed -n 's/.*diag: ui stall \([0-9.]*\) ms.*/\1/p' | sort -n | tr '\n' ' ')
   kill -TERM "$pid"; wait "$pid" || true
   sed -n 's/.*diag: \(ui handlers.*\)/\1/p' "$work/data/velton.log"
+  echo "  stalls over 16 ms during the input: ${during:-none}"
 }
 
 echo -n "Right held 5 s at 30/s: "
