@@ -15,22 +15,6 @@ namespace {
 constexpr uint32_t kCtrl = 1;
 constexpr uint32_t kShift = 4;
 
-enum : uint32_t {
-  kTab = 9,
-  kEnter = 13,
-  kEsc = 27,
-  kSpace = 32,
-  kEnd = 35,
-  kHome = 36,
-  kUp = 38,
-  kDown = 40,
-  kDelete = 46,
-  kKeyL = 76,
-  kKeyO = 79,
-  kKeyQ = 81,
-  kComma = 188,
-};
-
 // Tab and Shift+Tab walk the controls in drawing order; rows are reached
 // with the arrow keys instead.
 void moveFocus(Application& app, Window& w, bool back) {
@@ -49,18 +33,18 @@ void moveFocus(Application& app, Window& w, bool back) {
 
 bool reservedCtrlKey(Application& app, Window& w, uint32_t key) {
   switch (key) {
-    case kKeyL: {
+    case vk::L: {
       std::string folder = platform::OpenFolderDialog(w.Hwnd);
       if (!folder.empty()) OpenPaths(app, {std::move(folder)}, w.Hwnd, false);
       return true;
     }
-    case kKeyO:
+    case vk::O:
       Action(app, w, "open");
       return true;
-    case kKeyQ:
+    case vk::Q:
       RequestClose(app, w);
       return true;
-    case kComma:
+    case vk::Comma:
       Action(app, w, "settings");
       return true;
     default:
@@ -94,20 +78,20 @@ bool KeyDown(Application& app, Window& w, uint32_t key, uint32_t mods, bool repe
   if (w.Kind == MediaKind::Settings) {
     // The settings screen's own keys (shortcut capture, the cache limit
     // field) arrive with that screen.
-    if (key == kEsc) {
+    if (key == vk::Esc) {
       RequestClose(app, w);
       return true;
     }
     return false;
   }
-  if (key == kEsc) {
+  if (key == vk::Esc) {
     if (w.Fullscreen) FullscreenToggle(app, w);
     w.FocusID.clear();
     Refresh(app, w);
     return true;
   }
   if (mods == kCtrl && reservedCtrlKey(app, w, key)) return true;
-  if (key == kTab) {
+  if (key == vk::Tab) {
     moveFocus(app, w, (mods & kShift) != 0);
     return true;
   }
@@ -117,12 +101,12 @@ bool KeyDown(Application& app, Window& w, uint32_t key, uint32_t mods, bool repe
       if (!repeat) FullscreenToggle(app, w);
       return true;
     }
-    if (key == kSpace && mods == 0 && !w.FocusID.empty()) {
+    if (key == vk::Space && mods == 0 && !w.FocusID.empty()) {
       if (!repeat) Action(app, w, w.FocusID);
       return true;
     }
   }
-  if (key == kEnter && mods == 0 && !w.FocusID.empty()) {
+  if (key == vk::Enter && mods == 0 && !w.FocusID.empty()) {
     if (!repeat) Action(app, w, w.FocusID);
     return true;
   }
@@ -135,19 +119,19 @@ bool KeyDown(Application& app, Window& w, uint32_t key, uint32_t mods, bool repe
   }
   if (mods != 0) return false;
   switch (key) {
-    case kEnd:
+    case vk::End:
       SeekTo(app, w, w.Length - 25);
       return true;
-    case kHome:
+    case vk::Home:
       SeekTo(app, w, 0);
       return true;
-    case kUp:
+    case vk::Up:
       MoveSelection(app, w, -1);
       return true;
-    case kDown:
+    case vk::Down:
       MoveSelection(app, w, +1);
       return true;
-    case kDelete:
+    case vk::Delete:
       RemoveSelected(app, w);
       return true;
     default:

@@ -6,6 +6,27 @@
 
 namespace velton {
 
+// The Windows virtual-key codes the windows give a fixed meaning.
+namespace vk {
+enum : uint32_t {
+  Tab = 9,
+  Enter = 13,
+  Esc = 27,
+  Space = 32,
+  End = 35,
+  Home = 36,
+  Left = 37,
+  Up = 38,
+  Right = 39,
+  Down = 40,
+  Delete = 46,
+  L = 76,
+  O = 79,
+  Q = 81,
+  Comma = 188,
+};
+}  // namespace vk
+
 struct Application;
 struct Window;
 

@@ -21,31 +21,10 @@ namespace fs = std::filesystem;
 
 constexpr int kWidth = 1000, kHeight = 600;  // the music window's first size on this screen
 
-struct ClickE2ETest : PlayerE2E {
+struct ClickE2ETest : AlbumE2E {
   void SetUp() override {
-    PlayerE2E::SetUp();
-    fs::create_directories(dir / "album");
-    testing::ToneOptions o;
-    o.seconds = 20;
-    for (const char* name : {"01.wav", "02.wav", "03.wav"}) {
-      ASSERT_EQ(testing::MakeTone(dir / ("album/" + std::string(name)), o), "");
-    }
-  }
-
-  std::string track(int n) const { return dir / ("album/0" + std::to_string(n) + ".wav"); }
-  std::string stateLine(int state, int n) const {
-    return "diag: state " + std::to_string(state) + " in \"VELTON Music\" for \"" + track(n) + "\"";
-  }
-  // How often the text appears in the log: each change is a new line.
-  int count(const std::string& text) {
-    const std::string l = log();
-    int n = 0;
-    for (size_t at = l.find(text); at != std::string::npos; at = l.find(text, at + 1))
-      ++n;
-    return n;
-  }
-  bool waitCount(const std::string& text, int n, std::chrono::milliseconds timeout = 10s) {
-    return testing::Eventually([&] { return count(text) >= n; }, timeout);
+    AlbumE2E::SetUp();
+    makeAlbum();
   }
 
   void click(const std::string& id, double x, double y) {

@@ -3,6 +3,7 @@
 // diagnostics on, and reads what it does from its log and the screen.
 #pragma once
 
+#include <glib.h>
 #include <gtest/gtest.h>
 
 #include <deque>
@@ -12,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "e2e/xdnd_drop.h"
+#include "engine/media_fixtures.h"
 #include "support/test_support.h"
 
 namespace velton {
@@ -80,10 +83,57 @@ struct PlayerE2E : ::testing::Test {
     return values;
   }
 
+  // Drops the paths on the middle of the window the way a file manager does.
+  bool drop(const std::string& id, const std::vector<std::string>& paths, std::string& err) {
+    std::vector<std::string> uris;
+    for (const std::string& p : paths) {
+      gchar* uri = g_filename_to_uri(p.c_str(), nullptr, nullptr);
+      if (uri == nullptr) {
+        err = "not an absolute path: " + p;
+        return false;
+      }
+      uris.emplace_back(uri);
+      g_free(uri);
+    }
+    auto g = geometry(id);
+    return testing::SendXdndDrop(x.display, std::stoul(id), g["X"] + g["WIDTH"] / 2,
+                                 g["Y"] + g["HEIGHT"] / 2, uris, err);
+  }
+
+  // How often the text appears in the log: each change is a new line.
+  int count(const std::string& text) {
+    const std::string l = log();
+    int n = 0;
+    for (size_t at = l.find(text); at != std::string::npos; at = l.find(text, at + 1))
+      ++n;
+    return n;
+  }
+  bool waitCount(const std::string& text, int n,
+                 std::chrono::milliseconds timeout = std::chrono::seconds(10)) {
+    return testing::Eventually([&] { return count(text) >= n; }, timeout);
+  }
+
   testing::Xvfb x;
   testing::TempDir dir;
   std::map<std::string, std::string> extraEnv;  // for the next launches
   std::deque<testing::Child> children;
+};
+
+// Three 20-second tones in a folder "album", and the state lines of the
+// music window playing them.
+struct AlbumE2E : PlayerE2E {
+  void makeAlbum() {
+    std::filesystem::create_directories(dir / "album");
+    testing::ToneOptions o;
+    o.seconds = 20;
+    for (int n = 1; n <= 3; ++n) {
+      ASSERT_EQ(testing::MakeTone(track(n), o), "");
+    }
+  }
+  std::string track(int n) const { return dir / ("album/0" + std::to_string(n) + ".wav"); }
+  std::string stateLine(int state, int n) const {
+    return "diag: state " + std::to_string(state) + " in \"VELTON Music\" for \"" + track(n) + "\"";
+  }
 };
 
 }  // namespace velton

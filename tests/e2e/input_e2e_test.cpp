@@ -22,29 +22,7 @@ namespace fs = std::filesystem;
 
 constexpr int kWidth = 1000, kHeight = 600;
 
-struct InputE2ETest : PlayerE2E {
-  void makeAlbum(double seconds) {
-    fs::create_directories(dir / "album");
-    testing::ToneOptions o;
-    o.seconds = seconds;
-    for (const char* name : {"01.wav", "02.wav", "03.wav"}) {
-      ASSERT_EQ(testing::MakeTone(dir / ("album/" + std::string(name)), o), "");
-    }
-  }
-  std::string track(int n) const { return dir / ("album/0" + std::to_string(n) + ".wav"); }
-  std::string stateLine(int state, int n) const {
-    return "diag: state " + std::to_string(state) + " in \"VELTON Music\" for \"" + track(n) + "\"";
-  }
-  int count(const std::string& text) {
-    const std::string l = log();
-    int n = 0;
-    for (size_t at = l.find(text); at != std::string::npos; at = l.find(text, at + 1))
-      ++n;
-    return n;
-  }
-  bool waitCount(const std::string& text, int n, std::chrono::milliseconds timeout = 10s) {
-    return testing::Eventually([&] { return count(text) >= n; }, timeout);
-  }
+struct InputE2ETest : AlbumE2E {
   // Every seek target sent so far, in order.
   std::vector<double> seeks() {
     std::vector<double> out;
@@ -68,7 +46,7 @@ struct InputE2ETest : PlayerE2E {
 };
 
 TEST_F(InputE2ETest, KeysPauseSeekAndSkipToTheNextTrack) {
-  makeAlbum(20);
+  makeAlbum();
   launch({dir / "album"});
   const std::string id = waitWindow("VELTON Music");
   ASSERT_FALSE(id.empty()) << log();
@@ -94,7 +72,7 @@ TEST_F(InputE2ETest, KeysPauseSeekAndSkipToTheNextTrack) {
 }
 
 TEST_F(InputE2ETest, DraggingTheWaveformFollowsThePointerAndEndsWithOneExactSeek) {
-  makeAlbum(20);
+  makeAlbum();
   launch({dir / "album"});
   const std::string id = waitWindow("VELTON Music");
   ASSERT_FALSE(id.empty()) << log();
@@ -139,22 +117,15 @@ TEST_F(InputE2ETest, DraggingTheWaveformFollowsThePointerAndEndsWithOneExactSeek
 }
 
 TEST_F(InputE2ETest, RowsMoveByDragAndLeaveThroughTheirMenu) {
-  makeAlbum(20);
+  makeAlbum();
   launch();
   const std::string id = waitWindow("VELTON Music");
   ASSERT_FALSE(id.empty()) << log();
   ASSERT_TRUE(waitLog("diag: engine ready", 20s)) << log();
   // Dropped, the folder fills the playlist (opened from the command line it
   // would play as a session beside it).
-  gchar* uri = g_filename_to_uri((dir / "album").c_str(), nullptr, nullptr);
-  ASSERT_NE(uri, nullptr);
-  const std::vector<std::string> uris{uri};
-  g_free(uri);
-  auto g = geometry(id);
   std::string err;
-  ASSERT_TRUE(testing::SendXdndDrop(x.display, std::stoul(id), g["X"] + g["WIDTH"] / 2,
-                                    g["Y"] + g["HEIGHT"] / 2, uris, err))
-      << err;
+  ASSERT_TRUE(drop(id, {dir / "album"}, err)) << err;
   ASSERT_TRUE(waitLog("diag: queue 3 tracks in \"VELTON Music\"", 20s)) << log();
 
   const Box first = rowLayout(p.List, 0).Row;

@@ -47,15 +47,8 @@ TEST_F(PlaybackE2ETest, AFolderDroppedOnTheMusicWindowFillsItsQueue) {
   const std::string first = tone(dir / "album/01.wav");
   fs::copy_file(first, dir / "album/02.wav");
   fs::copy_file(first, dir / "album/03.wav");
-  gchar* uri = g_filename_to_uri((dir / "album").c_str(), nullptr, nullptr);
-  ASSERT_NE(uri, nullptr);
-  const std::vector<std::string> uris{uri};
-  g_free(uri);
-  auto g = geometry(id);
   std::string err;
-  ASSERT_TRUE(testing::SendXdndDrop(x.display, std::stoul(id), g["X"] + g["WIDTH"] / 2,
-                                    g["Y"] + g["HEIGHT"] / 2, uris, err))
-      << err;
+  ASSERT_TRUE(drop(id, {dir / "album"}, err)) << err;
   EXPECT_TRUE(waitLog("diag: drop 1 paths on \"VELTON Music\"")) << log();
   EXPECT_TRUE(waitLog("diag: queue 3 tracks in \"VELTON Music\"")) << log();
   // An idle window plays the first of what was added.

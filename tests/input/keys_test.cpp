@@ -11,21 +11,6 @@
 namespace velton {
 namespace {
 
-enum : uint32_t {
-  kTab = 9,
-  kEnter = 13,
-  kEsc = 27,
-  kSpace = 32,
-  kEnd = 35,
-  kHome = 36,
-  kLeft = 37,
-  kUp = 38,
-  kRight = 39,
-  kDown = 40,
-  kDelete = 46,
-  kO = 79,
-  kF = 70,
-};
 constexpr uint32_t kCtrl = 1, kShift = 4, kAlt = 2;
 
 struct KeysTest : ActionsTest {
@@ -44,18 +29,18 @@ TEST_F(KeysTest, ShortcutsRunTheirActionsAndOnlyTheSeekAndRateKeysRepeat) {
     bool handled;
   };
   const Case cases[] = {
-      {kRight, 0, false, {"seek 15000"}, true},
-      {kRight, 0, true, {"seek 15000"}, true},
-      {kLeft, 0, true, {"seek 5000"}, true},
-      {kSpace, 0, false, {"pause 0"}, true},
-      {kSpace, 0, true, {}, true},
+      {vk::Right, 0, false, {"seek 15000"}, true},
+      {vk::Right, 0, true, {"seek 15000"}, true},
+      {vk::Left, 0, true, {"seek 5000"}, true},
+      {vk::Space, 0, false, {"pause 0"}, true},
+      {vk::Space, 0, true, {}, true},
       {'S', 0, true, {"rate 1.1"}, true},
       {'A', 0, false, {"rate 0.9"}, true},
-      {kEnd, 0, false, {"seek 59975"}, true},
-      {kHome, 0, false, {"seek 0"}, true},
-      {kRight, kAlt, false, {}, false},
+      {vk::End, 0, false, {"seek 59975"}, true},
+      {vk::Home, 0, false, {"seek 0"}, true},
+      {vk::Right, kAlt, false, {}, false},
       {'X', 0, false, {}, false},
-      {kRight, kShift, false, {}, false},
+      {vk::Right, kShift, false, {}, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.key) + " mods " + std::to_string(c.mods));
@@ -70,46 +55,46 @@ TEST_F(KeysTest, AShortcutOnAFixedKeyTakesItsPlace) {
   addTracks(2);
   playing(0, 3, 10000, 60000);
   for (Shortcut& s : app.Prefs.Keys) {
-    if (s.Action == "forward") s.Key = kEnd;  // End now seeks forward by 5 s
+    if (s.Action == "forward") s.Key = vk::End;  // End now seeks forward by 5 s
     if (s.Action == "back") {
       s.Key = 'O';
       s.Mods = kCtrl | kShift;
     }
   }
-  KeyDown(app, w, kEnd, 0, false);
+  KeyDown(app, w, vk::End, 0, false);
   EXPECT_EQ(sent(), (Sent{"seek 15000"}));
   KeyDown(app, w, 'O', kCtrl | kShift, false);
   EXPECT_EQ(sent(), (Sent{"seek 10000"}));
   // Plain Ctrl+O is the open dialog whatever the shortcuts say.
-  KeyDown(app, w, kO, kCtrl, false);
+  KeyDown(app, w, vk::O, kCtrl, false);
   EXPECT_EQ(headless::FileDialogCalls().size(), 1u);
 }
 
 TEST_F(KeysTest, TabWalksTheControlsButNotTheRowsAndEnterRunsTheFocusedOne) {
   w.Hits = {{"open", {}, ""},    {"shuffle", {}, ""}, {"row:0", {}, ""},
             {"shuffle", {}, ""}, {"seek", {}, ""},    {"row:1", {}, ""}};
-  KeyDown(app, w, kTab, kShift, false);  // from nothing, back: the one before the last
+  KeyDown(app, w, vk::Tab, kShift, false);  // from nothing, back: the one before the last
   EXPECT_EQ(w.FocusID, "shuffle");
   w.FocusID.clear();
   for (const char* want : {"open", "shuffle", "seek", "open"}) {
-    KeyDown(app, w, kTab, 0, false);
+    KeyDown(app, w, vk::Tab, 0, false);
     EXPECT_EQ(w.FocusID, want);
   }
-  KeyDown(app, w, kTab, 0, false);
+  KeyDown(app, w, vk::Tab, 0, false);
   // Enter on a focused shuffle toggles it rather than any shortcut on Enter.
-  EXPECT_TRUE(KeyDown(app, w, kEnter, 0, false));
+  EXPECT_TRUE(KeyDown(app, w, vk::Enter, 0, false));
   EXPECT_TRUE(w.Queue.Shuffle);
-  EXPECT_TRUE(KeyDown(app, w, kEnter, 0, true));  // a held Enter runs it once
+  EXPECT_TRUE(KeyDown(app, w, vk::Enter, 0, true));  // a held Enter runs it once
   EXPECT_TRUE(w.Queue.Shuffle);
-  KeyDown(app, w, kEsc, 0, false);
+  KeyDown(app, w, vk::Esc, 0, false);
   EXPECT_TRUE(w.FocusID.empty());
   w.Hits.clear();
-  EXPECT_TRUE(KeyDown(app, w, kTab, 0, false));
+  EXPECT_TRUE(KeyDown(app, w, vk::Tab, 0, false));
   EXPECT_TRUE(w.FocusID.empty());
 }
 
 TEST_F(KeysTest, UpAndDownMoveTheSelectionAndKeepItInView) {
-  EXPECT_TRUE(KeyDown(app, w, kDown, 0, false));  // empty list: handled, nothing moves
+  EXPECT_TRUE(KeyDown(app, w, vk::Down, 0, false));  // empty list: handled, nothing moves
   addTracks(12);
   w.VisibleRows = 8;
   struct Case {
@@ -118,8 +103,8 @@ TEST_F(KeysTest, UpAndDownMoveTheSelectionAndKeepItInView) {
     int wantSelected, wantScroll;
   };
   const Case cases[] = {
-      {-1, 0, kDown, 0, 0},  {-1, 0, kUp, 0, 0}, {7, 0, kDown, 8, 1},
-      {11, 4, kDown, 11, 4}, {4, 4, kUp, 3, 3},  {0, 0, kUp, 0, 0},
+      {-1, 0, vk::Down, 0, 0},  {-1, 0, vk::Up, 0, 0}, {7, 0, vk::Down, 8, 1},
+      {11, 4, vk::Down, 11, 4}, {4, 4, vk::Up, 3, 3},  {0, 0, vk::Up, 0, 0},
   };
   for (const Case& c : cases) {
     w.Queue.Selected = c.selected;
@@ -129,16 +114,16 @@ TEST_F(KeysTest, UpAndDownMoveTheSelectionAndKeepItInView) {
     EXPECT_EQ(w.Scroll, c.wantScroll) << c.selected << " " << c.key;
   }
   w.Queue.Selected = 3;
-  KeyDown(app, w, kDelete, 0, false);
+  KeyDown(app, w, vk::Delete, 0, false);
   EXPECT_EQ(w.Queue.Tracks.size(), 11u);
 }
 
 TEST_F(KeysTest, TheSettingsWindowTakesOnlyEscape) {
   w.Kind = MediaKind::Settings;
-  EXPECT_FALSE(KeyDown(app, w, kSpace, 0, false));
-  EXPECT_FALSE(KeyDown(app, w, kO, kCtrl, false));
+  EXPECT_FALSE(KeyDown(app, w, vk::Space, 0, false));
+  EXPECT_FALSE(KeyDown(app, w, vk::O, kCtrl, false));
   EXPECT_TRUE(headless::FileDialogCalls().empty());
-  EXPECT_TRUE(KeyDown(app, w, kEsc, 0, false));
+  EXPECT_TRUE(KeyDown(app, w, vk::Esc, 0, false));
   EXPECT_TRUE(w.Closing);
 }
 
