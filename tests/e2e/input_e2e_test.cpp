@@ -146,6 +146,21 @@ TEST_F(InputE2ETest, RowsMoveByDragAndLeaveThroughTheirMenu) {
   std::this_thread::sleep_for(600ms);
   x.Run("xdotool key Down Down Return");
   EXPECT_TRUE(waitLog("diag: action remove in \"VELTON Music\"")) << log();
+
+  // The playing row (01, now second) selected and deleted: nothing plays.
+  // Then a row chosen with a click plays on the play button.
+  at(id, second.X + 40, second.Y + second.H / 2);
+  x.Run("xdotool click 1");
+  key(id, "Delete");
+  std::this_thread::sleep_for(500ms);
+  at(id, first.X + 40, first.Y + first.H / 2);
+  std::this_thread::sleep_for(500ms);
+  x.Run("xdotool click 1");
+  const Box disc = transportLayout(l.Transport).Disc;
+  at(id, disc.X + disc.W / 2, disc.Y + disc.H / 2);
+  std::this_thread::sleep_for(500ms);
+  x.Run("xdotool click 1");
+  EXPECT_TRUE(waitLog(stateLine(3, 2), 20s)) << log();
 }
 
 TEST_F(InputE2ETest, TheVideoMenusListTheTracksAndSwitchTheAudio) {
