@@ -147,9 +147,9 @@ void addTracks(Window& w, int count, bool withMeta) {
   }
 }
 
-// The music window at a size in one of three states: nothing open, a track
-// playing with its cover from a short playlist, and ten thousand tracks
-// scrolled to the middle.
+// The music window at a size in one of four states: nothing open, a track
+// playing with its cover from a short playlist, ten thousand tracks
+// scrolled to the middle, and nothing open before the engine is ready.
 bool writeMusic(const std::string& path, Application& app, int width, int height, int state,
                 const platform::BitmapRef& cover) {
   Window w;
@@ -237,13 +237,18 @@ int main(int argc, char** argv) {
     app.Prefs.Theme = theme;
     app.Prefs.Accent = 0;
     for (auto [width, height] : {std::pair{1000, 600}, std::pair{1920, 1080}}) {
-      for (int state = 0; state < 3; ++state) {
-        static const char* const kStates[] = {"empty", "playing", "long"};
+      for (int state = 0; state < 4; ++state) {
+        static const char* const kStates[] = {"empty", "playing", "long", "setup"};
+        // The last state is the window before the engine is found.
+        app.Ready = state != 3;
+        app.BootStatus = state == 3 ? "準備に失敗しました。もう一度お試しください。" : "";
         char name[96];
         std::snprintf(name, sizeof name, "/music-theme%d-%s-%dx%d.png", theme, kStates[state],
                       width, height);
         (writeMusic(out + name, app, width, height, state, cover) ? written : failed)++;
       }
+      app.Ready = true;
+      app.BootStatus.clear();
     }
   }
   // The vector drawings that stand in for the three icon images.

@@ -132,6 +132,8 @@ void OpenPaths(Application& app, std::vector<std::string> paths, WindowHandle or
 void Play(Application& app, Window* w, int index);
 void PlayMusicSession(Application& app, Window* w, const std::vector<std::string>& paths);
 void PlayMusicSessionAt(Application& app, Window* w, int index);
+// With the setting on, pauses every other window that is playing.
+void PauseOtherWindows(Application& app, const Window& w);
 // Starts track in the window; index is the queue row to keep in view, -1 for none.
 void startTrack(Application& app, Window& w, const TrackRef& track, int index);
 

@@ -109,15 +109,6 @@ void expanded(Application& app, const ExpandResult& result, WindowHandle originH
   }
 }
 
-void pauseOtherWindows(Application& app, const Window& w) {
-  if (!app.Prefs.PauseOther) return;
-  for (auto& [h, other] : app.Windows) {
-    if (other.get() != &w && other->Player && other->State == 3) {
-      other->Player->Send(ValueCommand("pause"));
-    }
-  }
-}
-
 }  // namespace
 
 void OpenPaths(Application& app, std::vector<std::string> paths, WindowHandle origin,
@@ -187,10 +178,19 @@ void PlayMusicSessionAt(Application& app, Window* w, int index) {
   startTrack(app, *w, track, w->Queue.Current);
 }
 
+void PauseOtherWindows(Application& app, const Window& w) {
+  if (!app.Prefs.PauseOther) return;
+  for (auto& [h, other] : app.Windows) {
+    if (other.get() != &w && other->Player && other->State == 3) {
+      other->Player->Send(ValueCommand("pause"));
+    }
+  }
+}
+
 void startTrack(Application& app, Window& w, const TrackRef& track, int index) {
   if (!track) return;
   InitializePlayer(app, w);
-  pauseOtherWindows(app, w);
+  PauseOtherWindows(app, w);
   ++w.Generation;
   w.EndHandled = false;
   w.State = 1;

@@ -87,8 +87,14 @@ struct Window {
   Box ListBox, WaveBox;
 
   // dragging
-  std::string Dragging;
+  std::string Dragging;  // "seek", "volume", "scrollbar", "row", "button:" + id; empty when idle
+  double DragValue = 0;  // 0..1 across DragBox for "seek" and "volume"
+  double DragX = 0, DragY = 0;
+  Box DragBox;
   int DragRow = -1;
+  bool RowMoved = false;
+  std::chrono::steady_clock::time_point LastSeek;
+  double LastMouseX = 0, LastMouseY = 0;
 
   // video fullscreen
   bool Fullscreen = false, ControlsHidden = false;

@@ -7,6 +7,7 @@
 #include "app/fault.h"
 #include "base/diagnostics.h"
 #include "input/actions.h"
+#include "input/pointer.h"
 #include "platform/ui_loop.h"
 #include "render/paint_buffer.h"
 #include "render/painter.h"
@@ -113,16 +114,18 @@ intptr_t windowProc(Application& app, Window& w, const Event& e) {
     case EventType::Wheel:
       wheel(app, w, e);
       return 0;
-    case EventType::MouseMove: {
-      // Hover shows on the control under the pointer and its tip in the
-      // footer; the rest of pointer handling comes with the clicks.
-      std::string id = HitTest(w.Hits, e.point.X, e.point.Y);
-      if (id != w.Hover) {
-        w.Hover = std::move(id);
-        Refresh(app, w);
-      }
+    case EventType::MouseMove:
+      MouseMove(app, w, e.point.X, e.point.Y);
       return 0;
-    }
+    case EventType::MouseDown:
+      MouseDown(app, w, e.point.X, e.point.Y);
+      return 0;
+    case EventType::MouseUp:
+      MouseUp(app, w, e.point.X, e.point.Y);
+      return 0;
+    case EventType::DoubleClick:
+      DoubleClick(app, w, e.point.X, e.point.Y);
+      return 0;
     case EventType::DropFiles:
       Diag("drop %zu paths on \"%s\"", e.paths.size(), KindInfo(w.Kind).Title);
       if (w.Kind != MediaKind::Settings) OpenPaths(app, e.paths, w.Hwnd, false);
@@ -140,7 +143,7 @@ intptr_t windowProc(Application& app, Window& w, const Event& e) {
       Boot(app, w.Hwnd);
       return 0;
     default:
-      // Keys and clicks on controls arrive here; the screens give them meaning.
+      // Keys and the context menu arrive here; they get their meaning next.
       return 0;
   }
 }

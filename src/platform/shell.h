@@ -11,7 +11,8 @@
 
 namespace velton::platform {
 
-// Items "-" are separators but still count: the answer indexes the whole
+// Items are plain text (a platform whose menus give "&" a meaning escapes
+// it itself). Items "-" are separators but still count: the answer indexes the whole
 // list, so callers can keep one table of commands. checked -1 for none.
 // Returns -1 when the menu is dismissed.
 int Popup(WindowHandle owner, const std::vector<std::string>& items, int checked);

@@ -43,6 +43,9 @@ void PresentWindow(WindowHandle h);
 bool IsMinimized(WindowHandle h);
 bool IsMaximized(WindowHandle h);
 void MaximizeWindow(WindowHandle h);
+// Back from maximised to the size it had before.
+void RestoreWindow(WindowHandle h);
+void MinimizeWindow(WindowHandle h);
 // Asks for a Paint event (top-level and child windows).
 void InvalidateWindow(WindowHandle h);
 // Asks for a Paint event of a rectangle of the client area (device pixels).

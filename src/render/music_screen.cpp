@@ -11,6 +11,7 @@
 #include "render/paint_buffer.h"
 #include "render/palette.h"
 #include "render/playlist_layout.h"
+#include "render/setup_card.h"
 #include "render/widgets.h"
 
 namespace velton {
@@ -75,6 +76,7 @@ void Music(Painter& p, Application& app, Window& w, double width, double height)
   Button(p, w, "rate", "", RateLabel(w.Rate), false, l.Rate);
   Button(p, w, "fullscreen", "fullscreen", fullscreenTip(app), false, l.Fullscreen);
   Playlist(p, w, l.ListCard);
+  if (!app.Ready) Setup(p, app, w, l.MainCard);
 }
 
 void Transport(Painter& p, Window& w, bool compact, Box b) {

@@ -32,7 +32,7 @@ void focusRing(Painter& p, Box b) {
 void wave(Painter& p, const Application& app, Window& w, Box b) {
   Round(p, PaletteColour(palette::well), 0, b, 8);
   const double m = b.Y + b.H / 2;
-  const double pos = wavePosition(false, 0, w.Time, w.Length);
+  const double pos = wavePosition(w.Dragging == "seek", w.DragValue, w.Time, w.Length);
   TextStyle note;
   note.Ellipsize = true;
   if (!w.Wave.empty() && app.Prefs.Waveform) {
@@ -71,7 +71,11 @@ void timeLabels(Painter& p, const Window& w) {
   const Box& b = w.WaveBox;
   TextStyle style;
   style.Size = 11;
-  Text(p, FormatTime(w.Time), PaletteColour(palette::text), style, Box{b.X, b.Y + b.H + 3, 90, 23});
+  // While the seek bar is dragged the label follows the pointer, not the player.
+  const int64_t shown = w.Dragging == "seek"
+                            ? static_cast<int64_t>(static_cast<double>(w.Length) * w.DragValue)
+                            : w.Time;
+  Text(p, FormatTime(shown), PaletteColour(palette::text), style, Box{b.X, b.Y + b.H + 3, 90, 23});
   style.Align = kAlignRight;
   Text(p, FormatTime(w.Length), PaletteColour(palette::muted), style,
        Box{b.X + b.W - 90, b.Y + b.H + 3, 90, 23});

@@ -11,6 +11,7 @@
 #include "media/track.h"
 #include "render/music_screen.h"
 #include "render/palette.h"
+#include "render/setup_card.h"
 #include "render/widgets.h"
 #include "render_probe.h"
 
@@ -21,6 +22,7 @@ struct MusicScreenTest : PublishedAppTest {
   void SetUp() override {
     PublishedAppTest::SetUp();
     w.Kind = MediaKind::Music;
+    app.Ready = true;  // the set-up card stays away unless a test asks for it
   }
 
   void addTracks(int n) {
@@ -144,6 +146,26 @@ TEST_F(MusicScreenTest, MusicFullscreenZeroesTheBoxesAndDrawsNothing) {
   EXPECT_DOUBLE_EQ(w.ListBox.W, 0);
   EXPECT_TRUE(w.Hits.empty());
   EXPECT_EQ(c.countNot(0xFFFFFFFF), 0);
+}
+
+TEST_F(MusicScreenTest, BeforeTheEngineIsReadyTheSetUpCardCoversTheMainCard) {
+  for (bool booting : {false, true}) {
+    SCOPED_TRACE(booting);
+    app.Ready = false;
+    app.Booting = booting;
+    app.BootStatus = "status line";
+    const Canvas c = draw(1000, 600);
+    // The main card is (16, 69, 606, 493): the card is centred in it.
+    const double cx = 34, cw = 570, cy = 69 + (493.0 - 184) / 2;
+    EXPECT_EQ(c.at(static_cast<int>(cx + 4), static_cast<int>(cy + 92)),
+              PaletteColour(palette::setupFill));
+    const Hit& last = w.Hits.back();
+    EXPECT_EQ(last.ID, "setup");
+    EXPECT_DOUBLE_EQ(last.Area.X, cx + cw / 2 - 116);
+    EXPECT_DOUBLE_EQ(last.Area.Y, cy + 113);
+    EXPECT_EQ(last.Tip, booting ? setup_texts::kPreparing : setup_texts::kPrepare);
+    EXPECT_EQ(HitTest(w.Hits, cx + cw / 2, cy + 130), "setup");
+  }
 }
 
 }  // namespace

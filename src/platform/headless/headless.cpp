@@ -474,6 +474,14 @@ void MaximizeWindow(WindowHandle h) {
   if (headless::WindowRecord* w = live(h)) w->Maximized = true;
 }
 
+void RestoreWindow(WindowHandle h) {
+  if (headless::WindowRecord* w = live(h)) w->Maximized = false;
+}
+
+void MinimizeWindow(WindowHandle h) {
+  if (headless::WindowRecord* w = live(h)) w->Minimized = true;
+}
+
 void ClientSize(WindowHandle h, int& width, int& height) {
   const headless::WindowRecord* w = live(h);
   width = w != nullptr ? w->Spec.Width : 0;

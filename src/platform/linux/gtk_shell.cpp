@@ -50,15 +50,21 @@ void showAtPointer(GtkMenu* menu, WindowHandle owner) {
                          nullptr);
 }
 
-GtkWidget* newChooser(WindowHandle owner, const char* title, GtkFileChooserAction action,
-                      const char* accept) {
-  GtkWidget* dialog =
-      gtk_file_chooser_dialog_new(title, parentOf(owner), action, "キャンセル(_C)",
-                                  GTK_RESPONSE_CANCEL, accept, GTK_RESPONSE_ACCEPT, nullptr);
-  gtk_window_set_modal(GTK_WINDOW(dialog), TRUE);
-  gtk_dialog_set_default_response(GTK_DIALOG(dialog), GTK_RESPONSE_ACCEPT);
+// The desktop's own chooser through the portal where one runs (sandboxes,
+// other desktops), GTK's dialog otherwise.
+GtkFileChooserNative* newChooser(WindowHandle owner, const char* title, GtkFileChooserAction action,
+                                 const char* accept) {
+  GtkFileChooserNative* dialog =
+      gtk_file_chooser_native_new(title, parentOf(owner), action, accept, "キャンセル(_C)");
+  gtk_native_dialog_set_modal(GTK_NATIVE_DIALOG(dialog), TRUE);
   gtk_file_chooser_set_local_only(GTK_FILE_CHOOSER(dialog), TRUE);
   return dialog;
+}
+
+int runChooser(GtkFileChooserNative* dialog) {
+  if (gtk::state().QuitRequested) return GTK_RESPONSE_DELETE_EVENT;
+  gtk::ModalScope scope([dialog] { gtk_native_dialog_hide(GTK_NATIVE_DIALOG(dialog)); });
+  return gtk_native_dialog_run(GTK_NATIVE_DIALOG(dialog));
 }
 
 }  // namespace
@@ -106,7 +112,8 @@ int Popup(WindowHandle owner, const std::vector<std::string>& items, int checked
 std::vector<std::string> OpenFileDialog(WindowHandle owner, bool subtitles) {
   std::vector<std::string> paths;
   if (!gtk::ensureInit()) return paths;
-  GtkWidget* dialog = newChooser(owner, kOpenFileTitle, GTK_FILE_CHOOSER_ACTION_OPEN, "開く(_O)");
+  GtkFileChooserNative* dialog =
+      newChooser(owner, kOpenFileTitle, GTK_FILE_CHOOSER_ACTION_OPEN, "開く(_O)");
   GtkFileChooser* chooser = GTK_FILE_CHOOSER(dialog);
   gtk_file_chooser_set_select_multiple(chooser, subtitles ? FALSE : TRUE);
   for (const FileFilter& f : OpenFileFilters(subtitles)) {
@@ -117,30 +124,30 @@ std::vector<std::string> OpenFileDialog(WindowHandle owner, bool subtitles) {
       gtk_file_filter_add_pattern(filter, CaseFoldedGlob(p).c_str());
     gtk_file_chooser_add_filter(chooser, filter);  // the first added is selected
   }
-  if (gtk::runDialog(dialog) == GTK_RESPONSE_ACCEPT) {
+  if (runChooser(dialog) == GTK_RESPONSE_ACCEPT) {
     GSList* names = gtk_file_chooser_get_filenames(chooser);
     for (GSList* n = names; n != nullptr; n = n->next) {
       paths.emplace_back(static_cast<const char*>(n->data));
     }
     g_slist_free_full(names, g_free);
   }
-  gtk_widget_destroy(dialog);
+  g_object_unref(dialog);
   return paths;
 }
 
 std::string OpenFolderDialog(WindowHandle owner) {
   std::string path;
   if (!gtk::ensureInit()) return path;
-  GtkWidget* dialog =
+  GtkFileChooserNative* dialog =
       newChooser(owner, kOpenFolderTitle, GTK_FILE_CHOOSER_ACTION_SELECT_FOLDER, "選択(_S)");
   gtk_file_chooser_set_create_folders(GTK_FILE_CHOOSER(dialog), TRUE);
-  if (gtk::runDialog(dialog) == GTK_RESPONSE_ACCEPT) {
+  if (runChooser(dialog) == GTK_RESPONSE_ACCEPT) {
     if (gchar* name = gtk_file_chooser_get_filename(GTK_FILE_CHOOSER(dialog))) {
       path = name;
       g_free(name);
     }
   }
-  gtk_widget_destroy(dialog);
+  g_object_unref(dialog);
   return path;
 }
 

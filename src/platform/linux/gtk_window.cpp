@@ -571,6 +571,14 @@ void MaximizeWindow(WindowHandle h) {
   if (gtk::NativeWindow* nw = gtk::find(h)) gtk_window_maximize(GTK_WINDOW(nw->Top));
 }
 
+void RestoreWindow(WindowHandle h) {
+  if (gtk::NativeWindow* nw = gtk::find(h)) gtk_window_unmaximize(GTK_WINDOW(nw->Top));
+}
+
+void MinimizeWindow(WindowHandle h) {
+  if (gtk::NativeWindow* nw = gtk::find(h)) gtk_window_iconify(GTK_WINDOW(nw->Top));
+}
+
 void InvalidateWindow(WindowHandle h) {
   if (gtk::NativeWindow* nw = gtk::find(h)) {
     gtk_widget_queue_draw(nw->Area);
