@@ -108,6 +108,12 @@ TEST(MprisModel, ListenersHearOfEveryChangeButThePosition) {
   b.Position += 5'000'000;
   b.SeekSerial += 1;
   EXPECT_TRUE(ChangedPlayerProperties(a, b).empty());
+  // The engine's refinements of the length are not news; a second is.
+  b.Length += 400'000;
+  EXPECT_TRUE(ChangedPlayerProperties(a, b).empty());
+  b.Length += 600'000;
+  EXPECT_EQ(ChangedPlayerProperties(a, b), std::vector<std::string>{"Metadata"});
+  b.Length = a.Length;
 
   b.Status = RemoteStatus::Paused;
   b.Volume = 0.5;

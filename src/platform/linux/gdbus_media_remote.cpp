@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <memory>
+#include <utility>
 
 #include "base/diagnostics.h"
 #include "base/logger.h"
@@ -48,6 +49,25 @@ int64_t positionNow(const Remote& r) {
   return p;
 }
 
+// A property error as the caller will see it: the standard names through
+// their GDBus codes (a remote-error GError would reach the caller with its
+// name twice in the text).
+void setError(GError** error, const std::string& name, const std::string& text) {
+  static const std::pair<const char*, GDBusError> known[] = {
+      {mpris::kInvalidArgs, G_DBUS_ERROR_INVALID_ARGS},
+      {mpris::kUnknownProperty, G_DBUS_ERROR_UNKNOWN_PROPERTY},
+      {mpris::kPropertyReadOnly, G_DBUS_ERROR_PROPERTY_READ_ONLY},
+      {mpris::kFailed, G_DBUS_ERROR_FAILED},
+  };
+  for (const auto& [n, code] : known) {
+    if (name == n) {
+      g_set_error_literal(error, G_DBUS_ERROR, code, text.c_str());
+      return;
+    }
+  }
+  g_dbus_error_set_dbus_error(error, name.c_str(), text.c_str(), nullptr);
+}
+
 void methodCall(GDBusConnection*, const gchar* sender, const gchar*, const gchar* interface,
                 const gchar* method, GVariant* parameters, GDBusMethodInvocation* invocation,
                 gpointer) {
@@ -83,7 +103,7 @@ GVariant* getProperty(GDBusConnection*, const gchar*, const gchar*, const gchar*
     v = mpris::PlayerProperty(s, property);
   }
   if (!v) {
-    g_dbus_error_set_dbus_error(error, mpris::kUnknownProperty, "no such property", nullptr);
+    setError(error, mpris::kUnknownProperty, "no such property");
     return nullptr;
   }
   return g_variant_ref(v.v);
@@ -92,7 +112,7 @@ GVariant* getProperty(GDBusConnection*, const gchar*, const gchar*, const gchar*
 gboolean setProperty(GDBusConnection*, const gchar* sender, const gchar*, const gchar* interface,
                      const gchar* property, GVariant* value, GError** error, gpointer) {
   if (remote == nullptr) {
-    g_dbus_error_set_dbus_error(error, mpris::kFailed, "the player is closing", nullptr);
+    setError(error, mpris::kFailed, "the player is closing");
     return FALSE;
   }
   const mpris::Request r = mpris::ParseSet(remote->state, interface, property, value);
@@ -105,8 +125,7 @@ gboolean setProperty(GDBusConnection*, const gchar* sender, const gchar*, const 
   }
   if (err) {
     Diag("mpris refused %s from %s: %s", property, sender, err.text.c_str());
-    g_dbus_error_set_dbus_error(error, r.Ok ? mpris::kFailed : r.ErrorName.c_str(),
-                                err.text.c_str(), nullptr);
+    setError(error, r.Ok ? mpris::kFailed : r.ErrorName, err.text);
     return FALSE;
   }
   return TRUE;

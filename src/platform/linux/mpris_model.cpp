@@ -1,5 +1,6 @@
 #include "platform/linux/mpris_model.h"
 
+#include <cstdlib>
 #include <cstring>
 #include <utility>
 
@@ -237,9 +238,15 @@ std::vector<std::string> ChangedPlayerProperties(const RemoteState& before,
   RemoteState moved = after;
   moved.Position = before.Position;
   moved.SeekSerial = before.SeekSerial;
+  // The engine refines a track's length while it plays (by some ms each
+  // report for a VBR MP3); listeners hear of it when it moves by a second.
+  if (before.Length > 0 && after.Length > 0 &&
+      std::llabs(after.Length - before.Length) < 1'000'000) {
+    moved.Length = before.Length;
+  }
   if (moved == before) return changed;  // the common case: only the position moved
   for (const char* name : kPlayerProperties) {
-    const Variant a = PlayerProperty(before, name), b = PlayerProperty(after, name);
+    const Variant a = PlayerProperty(before, name), b = PlayerProperty(moved, name);
     if (!g_variant_equal(a.v, b.v)) changed.emplace_back(name);
   }
   return changed;

@@ -22,7 +22,7 @@ inline constexpr const char* kInvalidArgs = "org.freedesktop.DBus.Error.InvalidA
 inline constexpr const char* kUnknownMethod = "org.freedesktop.DBus.Error.UnknownMethod";
 inline constexpr const char* kUnknownProperty = "org.freedesktop.DBus.Error.UnknownProperty";
 inline constexpr const char* kPropertyReadOnly = "org.freedesktop.DBus.Error.PropertyReadOnly";
-inline constexpr const char* kFailed = "org.mpris.MediaPlayer2.velton.Error.Failed";
+inline constexpr const char* kFailed = "org.freedesktop.DBus.Error.Failed";
 
 // Seeks further than this either way are refused: far beyond any track,
 // and far from overflowing when added to a position.
