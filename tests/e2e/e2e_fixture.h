@@ -35,13 +35,15 @@ struct PlayerE2E : ::testing::Test {
   testing::Child& launch(const std::vector<std::string>& args = {}) {
     std::vector<std::string> argv{exe()};
     argv.insert(argv.end(), args.begin(), args.end());
-    return children.emplace_back(
-        testing::Spawn(argv, {{"DISPLAY", x.display},
-                              {"NO_AT_BRIDGE", "1"},
-                              {"VELTON_DIAGNOSTICS", "1"},
-                              // A player that cannot use its data folder moves to the
-                              // user's: keep that inside the test's folder too.
-                              {"XDG_DATA_HOME", dir / "user"}}));
+    std::map<std::string, std::string> vars{{"DISPLAY", x.display},
+                                            {"NO_AT_BRIDGE", "1"},
+                                            {"VELTON_DIAGNOSTICS", "1"},
+                                            // A player that cannot use its data folder moves to the
+                                            // user's: keep that inside the test's folder too.
+                                            {"XDG_DATA_HOME", dir / "user"}};
+    for (const auto& [k, v] : env)
+      vars[k] = v;
+    return children.emplace_back(testing::Spawn(argv, vars));
   }
 
   // Visible windows with exactly this title, one X id per line.
@@ -77,6 +79,8 @@ struct PlayerE2E : ::testing::Test {
 
   testing::Xvfb x;
   testing::TempDir dir;
+  // More environment for the players this test starts.
+  std::map<std::string, std::string> env;
   std::deque<testing::Child> children;
 };
 
