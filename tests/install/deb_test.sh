@@ -71,11 +71,14 @@ EOF
 done
 
 # The user's choice of player for MP3 files, in folders of the test's own.
+# xdg-mime passes over a launcher whose command is not on the path, as
+# /usr/bin/velton is once installed; other players on this machine must
+# not win.
 export XDG_DATA_HOME=$tmp/xdg-data XDG_CONFIG_HOME=$tmp/xdg-config
 mkdir -p "$XDG_DATA_HOME" "$XDG_CONFIG_HOME"
 export XDG_DATA_DIRS="$share:/usr/share"
-xdg-mime default velton-player.desktop audio/mpeg
-got=$(xdg-mime query default audio/mpeg)
+PATH="$root/usr/bin:$PATH" xdg-mime default velton-player.desktop audio/mpeg
+got=$(PATH="$root/usr/bin:$PATH" xdg-mime query default audio/mpeg)
 [[ $got == velton-player.desktop ]] || fail "xdg-mime names \"$got\" for audio/mpeg"
 grep -q 'audio/mpeg=velton-player.desktop' "$XDG_CONFIG_HOME/mimeapps.list" ||
   fail "no audio/mpeg line in the user's mimeapps.list"
