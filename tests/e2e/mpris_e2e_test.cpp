@@ -303,6 +303,43 @@ TEST_F(MprisE2ETest, HostileCallsAreRefusedAndChangeNothing) {
   EXPECT_EQ(log().find("state 7"), std::string::npos) << log();
 }
 
+// Two players of one user (two data folders, so two instances) on one bus:
+// the second takes the name with its instance suffix, and both answer.
+TEST_F(MprisE2ETest, ASecondPlayerOnTheBusTakesAnInstanceName) {
+  launch();
+  ASSERT_TRUE(waitLog("diag: mpris org.mpris.MediaPlayer2.velton on the session bus", 20s))
+      << log();
+  fs::create_directories(dir / "second");
+  fs::copy_file(exe(), dir / "second/velton");
+  children.push_back(testing::Spawn({dir / "second/velton"}, {{"DISPLAY", x.display},
+                                                              {"NO_AT_BRIDGE", "1"},
+                                                              {"VELTON_DIAGNOSTICS", "1"},
+                                                              {"XDG_DATA_HOME", dir / "user"},
+                                                              {"DBUS_SESSION_BUS_ADDRESS", bus}}));
+  testing::Child& second = children.back();
+  const std::string pid = std::to_string(second.pid);
+  EXPECT_TRUE(testing::Eventually(
+      [&] {
+        return testing::ReadFile(dir / "second/data/velton.log")
+                   .find("diag: mpris org.mpris.MediaPlayer2.velton.instance" + pid +
+                         " on the session bus") != std::string::npos;
+      },
+      20s))
+      << testing::ReadFile(dir / "second/data/velton.log");
+  std::string listed;
+  EXPECT_TRUE(testing::Eventually(
+      [&] {
+        listed = testing::Capture("DBUS_SESSION_BUS_ADDRESS='" + bus + "' playerctl -l");
+        return listed == "velton\nvelton.instance" + pid + "\n" ||
+               listed == "velton.instance" + pid + "\nvelton\n";
+      },
+      5s))
+      << listed;
+  EXPECT_EQ(testing::Capture("DBUS_SESSION_BUS_ADDRESS='" + bus + "' playerctl -p velton.instance" +
+                             pid + " status"),
+            "Stopped\n");
+}
+
 TEST_F(MprisE2ETest, WithoutASessionBusThePlayerPlaysAndSaysSoOnce) {
   env["DBUS_SESSION_BUS_ADDRESS"] = "unix:path=" + dir / "no-bus-here";
   const auto files = album();

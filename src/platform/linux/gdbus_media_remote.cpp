@@ -26,9 +26,8 @@ struct Remote {
   GDBusConnection* conn = nullptr;
   GDBusNodeInfo* node = nullptr;
   guint objects[2] = {0, 0};
-  guint owner = 0;
+  std::string name;  // the bus name held, empty for none
   gulong closedHandler = 0;
-  bool triedInstanceName = false;
   RemoteState state;
   Clock::time_point publishedAt = Clock::now();
 };
@@ -133,32 +132,54 @@ gboolean setProperty(GDBusConnection*, const gchar* sender, const gchar*, const 
 
 const GDBusInterfaceVTable kVTable = {methodCall, getProperty, setProperty, {nullptr}};
 
-void nameAcquired(GDBusConnection*, const gchar* name, gpointer) {
-  Diag("mpris %s on the session bus", name);
+// Asks the bus for the name without waiting in its queue: 1 once this
+// connection holds it, 3 when another holds it, 0 when the bus did not answer.
+guint32 requestName(GDBusConnection* conn, const std::string& name) {
+  constexpr guint32 kDoNotQueue = 4;
+  GError* err = nullptr;
+  GVariant* reply = g_dbus_connection_call_sync(
+      conn, "org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus", "RequestName",
+      g_variant_new("(su)", name.c_str(), kDoNotQueue), G_VARIANT_TYPE("(u)"),
+      G_DBUS_CALL_FLAGS_NONE, 5000, nullptr, &err);
+  if (reply == nullptr) {
+    Logf("mpris: the bus name %s was not given: %s", name.c_str(), err->message);
+    g_clear_error(&err);
+    return 0;
+  }
+  guint32 result = 0;
+  g_variant_get(reply, "(u)", &result);
+  g_variant_unref(reply);
+  return result;
 }
 
-// Another player of this user (another data folder) has the plain name: the
-// protocol's way out is a name with an instance suffix, which clients still
-// match by the player's name.
-void nameLost(GDBusConnection* conn, const gchar* name, gpointer) {
-  if (remote == nullptr || conn == nullptr || remote->conn == nullptr) return;
-  if (!remote->triedInstanceName) {
-    remote->triedInstanceName = true;
-    g_bus_unown_name(remote->owner);
-    const std::string other =
-        std::string(mpris::kBusName) + ".instance" + std::to_string(static_cast<long>(getpid()));
-    remote->owner =
-        g_bus_own_name_on_connection(conn, other.c_str(), G_BUS_NAME_OWNER_FLAGS_DO_NOT_QUEUE,
-                                     nameAcquired, nameLost, nullptr, nullptr);
-    return;
+// The player's name, or, when another player of this user (another data
+// folder) holds it, the name with an instance suffix, as the protocol has
+// it; clients still match it by the player's name.
+std::string takeName(GDBusConnection* conn) {
+  std::string name = mpris::kBusName;
+  guint32 got = requestName(conn, name);
+  if (got == 3) {
+    name += ".instance" + std::to_string(static_cast<long>(getpid()));
+    got = requestName(conn, name);
   }
-  Logf("mpris: the bus name %s is taken; no media remote", name);
+  if (got != 1) {
+    if (got != 0) Logf("mpris: the bus name %s is taken; no media remote", name.c_str());
+    return {};
+  }
+  Diag("mpris %s on the session bus", name.c_str());
+  return name;
 }
 
 void releaseConnection(Remote& r) {
   if (r.conn == nullptr) return;
-  if (r.owner != 0) g_bus_unown_name(r.owner);
-  r.owner = 0;
+  if (!r.name.empty() && !g_dbus_connection_is_closed(r.conn)) {
+    GVariant* reply = g_dbus_connection_call_sync(
+        r.conn, "org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus",
+        "ReleaseName", g_variant_new("(s)", r.name.c_str()), nullptr, G_DBUS_CALL_FLAGS_NONE, 1000,
+        nullptr, nullptr);
+    if (reply != nullptr) g_variant_unref(reply);
+  }
+  r.name.clear();
   for (guint& id : r.objects) {
     if (id != 0) g_dbus_connection_unregister_object(r.conn, id);
     id = 0;
@@ -221,10 +242,9 @@ Error StartMediaRemote(RemoteHandler handler) {
     }
   }
   r->closedHandler = g_signal_connect(conn, "closed", G_CALLBACK(connectionClosed), nullptr);
+  // The objects are in place before the name is there for clients to find.
   remote = r.release();
-  remote->owner =
-      g_bus_own_name_on_connection(conn, mpris::kBusName, G_BUS_NAME_OWNER_FLAGS_DO_NOT_QUEUE,
-                                   nameAcquired, nameLost, nullptr, nullptr);
+  remote->name = takeName(conn);
   return NoError();
 }
 
