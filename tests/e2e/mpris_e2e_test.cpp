@@ -238,11 +238,29 @@ TEST_F(MprisE2ETest, PlayerctlDrivesThePlayer) {
   changeTo("stop", "Stopped");
   changeTo("play", "Playing");
   // The figures, for the record: from the start of the playerctl command to
-  // the status line of the follower.
+  // the status line of the follower, and the player's share of it, from the
+  // call's arrival to the engine's report of the new state.
   for (const auto& [what, ms] : latencies) {
     std::printf("follow latency %s: %.0f ms\n", what.c_str(), ms);
     RecordProperty(what, std::to_string(static_cast<int>(std::lround(ms))));
   }
+  std::istringstream lines(log());
+  double called = -1;
+  for (std::string line; std::getline(lines, line);) {
+    const auto ms = [&](size_t from) { return std::atof(line.c_str() + from); };
+    if (const size_t at = line.find("diag: mpris call "); at != std::string::npos) {
+      const size_t t = line.rfind(' ', line.rfind(" ms after start") - 1);
+      if (called >= 0) std::printf("\n");
+      called = ms(t + 1);
+      std::printf("  %s", line.substr(at + 6).c_str());
+    } else if (const size_t st = line.find("diag: state ");
+               st != std::string::npos && called >= 0) {
+      const size_t t = line.rfind(' ', line.rfind(" ms after start") - 1);
+      std::printf(" -> state %c after %.0f ms\n", line[st + 12], ms(t + 1) - called);
+      called = -1;
+    }
+  }
+  if (called >= 0) std::printf("\n");
 }
 
 TEST_F(MprisE2ETest, HostileCallsAreRefusedAndChangeNothing) {

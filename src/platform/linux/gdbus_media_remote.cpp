@@ -81,7 +81,7 @@ void methodCall(GDBusConnection*, const gchar* sender, const gchar*, const gchar
                                                r.ErrorText.c_str());
     return;
   }
-  Diag("mpris call %s from %s", method, sender);
+  Diag("mpris call %s from %s %.1f ms after start", method, sender, MillisSinceStart());
   const Error err = remote->handler(r.Command);
   if (err) {
     Diag("mpris refused %s from %s: %s", method, sender, err.text.c_str());
@@ -119,7 +119,7 @@ gboolean setProperty(GDBusConnection*, const gchar* sender, const gchar*, const 
   if (!r.Ok) {
     err = MakeError(r.ErrorText);
   } else {
-    Diag("mpris set %s from %s", property, sender);
+    Diag("mpris set %s from %s %.1f ms after start", property, sender, MillisSinceStart());
     err = remote->handler(r.Command);
   }
   if (err) {
