@@ -93,10 +93,10 @@ Error handle(Application& app, const RemoteCommand& c) {
     case RemoteKind::Play:
       return play(app, *w);
     case RemoteKind::Pause:
-      if (w->State == 3) TogglePlayback(app, *w);
+      if (playing(*w)) TogglePlayback(app, *w);
       return NoError();
     case RemoteKind::PlayPause:
-      if (w->State == 3 || w->State == 4) {
+      if (playing(*w) || w->State == 4) {
         TogglePlayback(app, *w);
         return NoError();
       }
@@ -210,10 +210,6 @@ void PublishRemote(Application& app) {
 
 void StopRemote() {
   platform::StopMediaRemote();
-}
-
-Error HandleRemote(Application& app, const RemoteCommand& c) {
-  return handle(app, c);
 }
 
 }  // namespace velton

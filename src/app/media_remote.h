@@ -23,7 +23,5 @@ void StartRemote(Application& app);
 // After every change the remote may show; on the UI thread.
 void PublishRemote(Application& app);
 void StopRemote();
-// One request, on the UI thread. An error refuses it and changes nothing.
-Error HandleRemote(Application& app, const platform::RemoteCommand& c);
 
 }  // namespace velton
