@@ -121,6 +121,24 @@ TEST_F(MediaRemoteTest, RequestsActThroughTheWindowsOperations) {
       << ReadFile(dataDir() + "/settings.json");
 }
 
+TEST_F(MediaRemoteTest, ThePlayingVideoWindowSpeaksForThePlayer) {
+  const auto& media = SharedMediaFiles();
+  REQUIRE_MEDIA(media);
+  Window& w = playTwo();
+  OpenPaths(app(), {media.video}, 0, true);
+  ASSERT_TRUE(runUntil([&] { return app().VideoWindow && app().VideoWindow->State == 3; }, 20s));
+  Window& video = *app().VideoWindow;
+  EXPECT_EQ(RemoteWindow(app()), &video);
+  EXPECT_EQ(published().TrackID,
+            "/org/velton/Player/Track/video_" + std::to_string(video.Generation));
+  EXPECT_EQ(published().Path, media.video);
+  // Paused, it gives the word back to the music window.
+  ASSERT_FALSE(headless::SendRemote(cmd(RemoteKind::Pause)));
+  ASSERT_TRUE(runUntil([&] { return video.State == 4; }));
+  EXPECT_EQ(RemoteWindow(app()), &w);
+  EXPECT_EQ(published().Path, CurrentTrack(w)->Path);
+}
+
 // Calls that pass the bus's checks but not the window's: refused, and the
 // window is as it was.
 TEST_F(MediaRemoteTest, RequestsTheWindowCannotTakeAreRefusedWithoutAChange) {
