@@ -14,6 +14,7 @@
 #include "app/window.h"
 #include "base/bounded_queue.h"
 #include "base/context.h"
+#include "base/handler_times.h"
 #include "base/logger.h"
 #include "base/task_counter.h"
 #include "engine/vlc.h"
@@ -93,6 +94,8 @@ struct Application {
   WindowHandle BootOwner = 0;  // the window that asked for the running preparation
   // The first fatal fault met on the UI thread; the loop stops and the entry reports it.
   std::optional<std::string> Fault;
+  // With diagnostics on: the time of each event and dispatch batch on the UI thread.
+  HandlerTimes UITimes;
 
   void Cancel() { Ctx.Cancel(); }
 };

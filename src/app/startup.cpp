@@ -170,6 +170,10 @@ int FinishPlayer(PlayerProcess& p) {
     if (p.Running && !a.Fault) SavePrefs(a);
     // No request from outside reaches a player that is going.
     StopRemote();
+    if (!a.UITimes.MS.empty()) {
+      Diag("ui handlers %zu, median %.2f ms, worst %.1f ms, over 16 ms %zu", a.UITimes.MS.size(),
+           a.UITimes.Median(), a.UITimes.Worst(), a.UITimes.Over(16));
+    }
     a.Cancel();
     // The settings are written in the background, by a task that does not
     // watch the context: the last state reaches the disk before anything is

@@ -12,6 +12,7 @@
 #include "app/texts.h"
 #include "base/diagnostics.h"
 #include "base/logger.h"
+#include "input/context_menu.h"
 #include "prefs/display_formats.h"
 #include "render/art.h"
 
@@ -174,8 +175,12 @@ void InitializePlayer(Application& app, Window& w) {
       if (win != nullptr && !win->Closing) Snapshot(app, *win, s);
     });
   };
-  // The track menus that ask for these lists come with the screens.
-  auto onChoices = [](bool, std::vector<TrackChoice>) {};
+  auto onChoices = [&app, h](bool subtitles, std::vector<TrackChoice> choices) {
+    postUI([&app, h, subtitles, choices = std::move(choices)] {
+      Window* win = FindWindow(app, h);
+      if (win != nullptr && !win->Closing) ShowTrackMenu(app, *win, subtitles, choices);
+    });
+  };
   w.Player = NewNativePlayer(app.VLC, platform::NativeVideoID(w.VideoHost),
                              w.Kind == MediaKind::Music, onSnapshot, onChoices);
   // One task watches the player to its end: it keeps the player counted

@@ -1,13 +1,17 @@
 #include "app/window_proc.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <optional>
 
 #include "app/application.h"
 #include "app/fault.h"
 #include "app/media_remote.h"
 #include "base/diagnostics.h"
 #include "input/actions.h"
+#include "input/context_menu.h"
+#include "input/keys.h"
 #include "input/pointer.h"
 #include "platform/ui_loop.h"
 #include "render/paint_buffer.h"
@@ -19,6 +23,7 @@ namespace {
 
 constexpr int kMetaTimer = 1;
 constexpr double kBorder = 6, kCorner = 12, kCaptionBand = 53;
+constexpr double kStallMS = 16;  // one frame at 60 Hz
 
 void destroyed(Application& app, Window& w) {
   const WindowHandle h = w.Hwnd;
@@ -48,6 +53,20 @@ void wheel(Application& app, Window& w, const Event& e) {
     Refresh(app, w);
   } else if (w.Kind != MediaKind::Settings) {
     SetVolume(app, w, w.Volume + 5 * notches, true);
+  }
+}
+
+// Questions the platform asks while it lays out or moves the pointer are
+// answered at once; the rest is the UI thread's real work.
+void timed(Application& app, std::chrono::steady_clock::time_point start,
+           std::optional<EventType> type) {
+  if (!DiagnosticsEnabled()) return;
+  if (type == EventType::HitTest || type == EventType::SetCursor) return;
+  const double ms =
+      std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  app.UITimes.Add(ms);
+  if (ms > kStallMS) {
+    Diag("ui stall %.1f ms in %s", ms, type ? "an event" : "a dispatch batch");
   }
 }
 
@@ -128,6 +147,11 @@ intptr_t windowProc(Application& app, Window& w, const Event& e) {
     case EventType::DoubleClick:
       DoubleClick(app, w, e.point.X, e.point.Y);
       return 0;
+    case EventType::RightUp:
+      ContextMenu(app, w, e.point.X, e.point.Y);
+      return 0;
+    case EventType::KeyDown:
+      return KeyDown(app, w, e.key, e.mods, e.repeat) ? 1 : 0;
     case EventType::DropFiles:
       Diag("drop %zu paths on \"%s\"", e.paths.size(), KindInfo(w.Kind).Title);
       if (w.Kind != MediaKind::Settings) OpenPaths(app, e.paths, w.Hwnd, false);
@@ -145,7 +169,6 @@ intptr_t windowProc(Application& app, Window& w, const Event& e) {
       Boot(app, w.Hwnd);
       return 0;
     default:
-      // Keys and the context menu arrive here; they get their meaning next.
       return 0;
   }
 }
@@ -156,7 +179,9 @@ intptr_t HandleWindowEvent(WindowHandle h, const Event& e) {
   Window* w = FindWindow(*app, h);
   if (w == nullptr) return 0;
   intptr_t result = 0;
+  const auto start = std::chrono::steady_clock::now();
   RunGuarded(*app, [&] { result = windowProc(*app, *w, e); });
+  timed(*app, start, e.type);
   return result;
 }
 
@@ -164,7 +189,9 @@ bool HandleDispatch() {
   Application* app = App();
   if (app == nullptr) return false;
   bool more = false;
+  const auto start = std::chrono::steady_clock::now();
   RunGuarded(*app, [&] { more = DrainUI(*app); });
+  timed(*app, start, std::nullopt);
   return more && !app->Fault;
 }
 

@@ -1,5 +1,7 @@
 #include "engine/native_player.h"
 
+#include "base/diagnostics.h"
+
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -346,6 +348,8 @@ void playerTask::apply(const PlayerCommand& cmd) {
     f.libvlc_video_set_spu(mp, cmd.ID);
   } else if (a == "audiotrack") {
     f.libvlc_audio_set_track(mp, cmd.ID);
+    // What the engine now plays, as it reports it: a refused switch shows here.
+    Diag("audio track %d", f.libvlc_audio_get_track(mp));
   }
 }
 

@@ -75,16 +75,35 @@ SeekPlan seekPlanFromHead(std::string_view b) {
   return plan;
 }
 
+namespace {
+
+// The first bytes of the stream in fd: after an ID3v2 tag when there is one
+// (FLAC and MP3 files may start with one).
+std::string_view streamHead(int fd, std::string& head, bool& tagged) {
+  head.assign(kHeadBytes, '\0');
+  std::string_view bytes = readAt(fd, 0, head);
+  const int64_t tag = id3Length(bytes);
+  tagged = tag > 0;
+  if (tagged) bytes = readAt(fd, tag, head);
+  return bytes;
+}
+
+uint32_t le32(std::string_view b, size_t i) {
+  return uint32_t{byteAt(b, i)} | (uint32_t{byteAt(b, i + 1)} << 8) |
+         (uint32_t{byteAt(b, i + 2)} << 16) | (uint32_t{byteAt(b, i + 3)} << 24);
+}
+
+}  // namespace
+
 SeekPlan seekPlanFor(const std::string& path) {
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) return {};
   SeekPlan plan;
   struct stat st {};
   if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
-    std::string head(kHeadBytes, '\0');
-    std::string_view bytes = readAt(fd, 0, head);
-    // A FLAC file may start with an ID3v2 tag; its stream follows the tag.
-    if (const int64_t tag = id3Length(bytes); tag > 0) bytes = readAt(fd, tag, head);
+    std::string head;
+    bool tagged = false;
+    const std::string_view bytes = streamHead(fd, head, tagged);
     plan = seekPlanFromHead(bytes);
     // The other demuxer gives a chained Opus file no length either, but ends
     // it at a seek into a later link, where the engine's own plays on. Only
@@ -123,6 +142,47 @@ int64_t blockSeekMS(const SeekPlan& plan, int64_t ms, int64_t limit) {
   };
   if (startMS(k) > limit && k > 0) k -= 1;
   return startMS(k);
+}
+
+MediaContainer mediaContainerFromHead(std::string_view b) {
+  MediaContainer c;
+  if (b.size() >= 12 && b.substr(0, 4) == "RIFF" && b.substr(8, 4) == "WAVE") {
+    c.kind = MediaContainer::WAV;
+  } else if (b.size() >= 4 && b.substr(0, 4) == "fLaC") {
+    c.kind = MediaContainer::FLAC;
+  } else if (b.size() >= 8 && b.substr(4, 4) == "ftyp") {
+    c.kind = MediaContainer::MP4;
+  } else if (b.size() > 27 && b.substr(0, 4) == "OggS") {
+    // The first page holds only the first codec's identification header.
+    const std::string_view p = b.substr(27 + size_t{byteAt(b, 26)});
+    if (p.size() >= 19 && p.substr(0, 8) == "OpusHead") {
+      c.kind = MediaContainer::Opus;
+      c.PreSkip = uint32_t{byteAt(p, 10)} | (uint32_t{byteAt(p, 11)} << 8);
+    } else if (p.size() >= 16 && p.substr(0, 7) == "\x01vorbis") {
+      c.kind = MediaContainer::Vorbis;
+      c.Rate = le32(p, 12);
+    }
+  } else if (b.size() >= 2 && byteAt(b, 0) == 0xFF && (byteAt(b, 1) & 0xE0) == 0xE0) {
+    c.kind = MediaContainer::MP3;
+  }
+  return c;
+}
+
+MediaContainer mediaContainerFor(const std::string& path) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) return {};
+  MediaContainer c;
+  struct stat st {};
+  if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
+    std::string head;
+    bool tagged = false;
+    c = mediaContainerFromHead(streamHead(fd, head, tagged));
+    // Behind an ID3v2 tag anything but FLAC is taken for MPEG audio, whose
+    // first frame may sit after padding the tag does not count.
+    if (tagged && c.kind == MediaContainer::Unknown) c.kind = MediaContainer::MP3;
+  }
+  ::close(fd);
+  return c;
 }
 
 }  // namespace velton

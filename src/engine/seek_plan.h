@@ -35,4 +35,22 @@ SeekPlan seekPlanFor(const std::string& path);
 // when the plan has no fixed block size.
 int64_t blockSeekMS(const SeekPlan& plan, int64_t ms, int64_t limit);
 
+// What a file holds, as far as the engine's decode of it from the start is
+// concerned: the container and codec, and the figures of its first header
+// that decide where the decoded samples begin.
+struct MediaContainer {
+  enum Kind { Unknown, WAV, MP3, FLAC, Vorbis, Opus, MP4 };
+  Kind kind = Unknown;
+  // Sample rate of a Vorbis stream (its identification header), else 0.
+  uint32_t Rate = 0;
+  // Samples at 48 kHz an Opus stream asks the decoder to drop (OpusHead).
+  uint32_t PreSkip = 0;
+};
+
+// Reads the head of bytes (the first bytes of the file, after any ID3v2 tag).
+MediaContainer mediaContainerFromHead(std::string_view bytes);
+// The container of the file at path; Unknown when it is no regular file or
+// cannot be read. Opened without blocking, as seekPlanFor.
+MediaContainer mediaContainerFor(const std::string& path);
+
 }  // namespace velton

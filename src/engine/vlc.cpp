@@ -139,6 +139,7 @@ Result<std::shared_ptr<VLC>> NewVLC(const std::string& dir,
   VELTON_VLC_BIND(libvlc_audio_set_volume)
   VELTON_VLC_BIND(libvlc_audio_set_mute)
   VELTON_VLC_BIND(libvlc_audio_set_track)
+  VELTON_VLC_BIND(libvlc_audio_get_track)
   VELTON_VLC_BIND(libvlc_audio_get_track_description)
   VELTON_VLC_BIND(libvlc_video_set_spu)
   VELTON_VLC_BIND(libvlc_video_get_spu_description)

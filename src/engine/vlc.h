@@ -49,6 +49,7 @@ struct VLCProcs {
   VELTON_VLC_PROC(libvlc_audio_set_volume)
   VELTON_VLC_PROC(libvlc_audio_set_mute)
   VELTON_VLC_PROC(libvlc_audio_set_track)
+  VELTON_VLC_PROC(libvlc_audio_get_track)
   VELTON_VLC_PROC(libvlc_audio_get_track_description)
   VELTON_VLC_PROC(libvlc_video_set_spu)
   VELTON_VLC_PROC(libvlc_video_get_spu_description)

@@ -1,12 +1,8 @@
 #include "engine/wave_extract.h"
 
-#include <atomic>
 #include <chrono>
-#include <cstdlib>
-#include <cstring>
 #include <memory>
 #include <mutex>
-#include <unordered_map>
 
 #include "base/strings.h"
 
@@ -17,19 +13,13 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using namespace std::chrono_literals;
 
-constexpr size_t kMaxBlock = 4u << 20;
+constexpr int kWaveRate = 8000;
 constexpr int64_t kMaxKnownDurationMS = 562949953421;  // times 8 stays within 2^52
 
-struct waveJob {
-  waveAccumulator env;
-  uint8_t* buffer = nullptr;  // handed to the engine; freed after the player is released
-  size_t capacity = 0;
-  std::atomic<bool> cancel{false};
-  std::atomic<int64_t> bytes{0};
+// What the sample sink of one extraction works on.
+struct waveState {
   std::mutex mu;  // guards env
-  std::atomic<bool> failed{false};
-
-  ~waveJob() { std::free(buffer); }
+  waveAccumulator env;
 
   WaveData snapshot(bool final) {
     std::lock_guard<std::mutex> lock(mu);
@@ -37,30 +27,16 @@ struct waveJob {
   }
 };
 
-struct registry {
-  std::mutex mu;
-  std::unordered_map<uintptr_t, std::shared_ptr<waveJob>> jobs;
-  std::atomic<uintptr_t> next{0};
-};
-
-registry& jobs() {
-  static registry r;
-  return r;
-}
-
-std::shared_ptr<waveJob> findJob(void* data) {
-  auto& r = jobs();
-  std::lock_guard<std::mutex> lock(r.mu);
-  const auto it = r.jobs.find(reinterpret_cast<uintptr_t>(data));
-  return it == r.jobs.end() ? nullptr : it->second;
-}
-
-uintptr_t registerJob(std::shared_ptr<waveJob> job) {
-  auto& r = jobs();
-  const uintptr_t id = ++r.next;
-  std::lock_guard<std::mutex> lock(r.mu);
-  r.jobs[id] = std::move(job);
-  return id;
+PCMSink waveSink(const std::shared_ptr<waveState>& state) {
+  PCMSink sink;
+  sink.Rate = kWaveRate;
+  sink.State = state;
+  waveState* w = state.get();
+  sink.Samples = [w](std::span<const int16_t> samples) {
+    std::lock_guard<std::mutex> lock(w->mu);
+    w->env.add(samples);
+  };
+  return sink;
 }
 
 Result<WaveData> failure(const char* text) {
@@ -70,56 +46,7 @@ Result<WaveData> failure(const char* text) {
 }  // namespace
 
 void unregisterWaveJob(uintptr_t id) {
-  auto& r = jobs();
-  std::lock_guard<std::mutex> lock(r.mu);
-  r.jobs.erase(id);
-}
-
-void wavePrerender(void* data, uint8_t** block, size_t size) {
-  const auto job = findJob(data);
-  if (!job || block == nullptr) return;
-  *block = nullptr;
-  if (size > kMaxBlock) {
-    job->failed = true;
-    return;
-  }
-  // The engine may ask for nothing and still needs a valid block back.
-  const size_t n = std::max<size_t>(size, 1);
-  if (job->capacity < n) {
-    std::free(job->buffer);
-    job->buffer = static_cast<uint8_t*>(std::malloc(n));
-    if (job->buffer == nullptr) {
-      job->capacity = 0;
-      job->failed = true;
-      return;
-    }
-    job->capacity = n;
-  }
-  *block = job->buffer;
-}
-
-void wavePostrender(void* data, uint8_t* block, unsigned channels, unsigned rate,
-                    unsigned /*samples*/, unsigned bits, size_t size, int64_t /*pts*/) {
-  const auto job = findJob(data);
-  if (!job || job->cancel || size == 0) return;
-  if (channels != 1 || bits != 16 || rate != 8000 || size > kMaxBlock || size % 2 != 0 ||
-      block == nullptr) {
-    job->failed = true;
-    return;
-  }
-  const size_t n = size / 2;
-  {
-    std::lock_guard<std::mutex> lock(job->mu);
-    // Little-endian 16-bit samples; the block's alignment is the engine's.
-    int16_t chunk[1024];
-    for (size_t done = 0; done < n;) {
-      const size_t take = std::min(n - done, std::size(chunk));
-      std::memcpy(chunk, block + done * 2, take * 2);
-      job->env.add(std::span<const int16_t>(chunk, take));
-      done += take;
-    }
-  }
-  job->bytes += static_cast<int64_t>(size);
+  unregisterPCMJob(id);
 }
 
 int64_t waveDuration(const VLC& v, const Context& ctx, libvlc_media_t* media) {
@@ -143,75 +70,48 @@ int64_t waveDuration(const VLC& v, const Context& ctx, libvlc_media_t* media) {
 
 Result<WaveData> ExtractWave(const VLC& v, const Context& ctx, const std::string& path,
                              const WaveProgressFunc& progress) {
-  auto job = std::make_shared<waveJob>();
-  const uintptr_t id = registerJob(job);
-  libvlc_media_player_t* player = v.Procs.libvlc_media_player_new(v.Instance);
-  if (player == nullptr) {
-    unregisterWaveJob(id);
-    return failure(wavetexts::kInitFailed);
+  auto state = std::make_shared<waveState>();
+  PCMCapture capture;
+  switch (capture.Open(v, path, waveSink(state))) {
+    case PCMStep::Ok:
+      break;
+    case PCMStep::InitFailed:
+      return failure(wavetexts::kInitFailed);
+    default:
+      return failure(wavetexts::kOpenFailed);
   }
-  libvlc_media_t* media = nullptr;
-  // Every exit from here on: the media, then the player, then the job; the
-  // block goes last, once the engine can no longer write into it.
-  struct cleanup {
-    const VLC& v;
-    libvlc_media_player_t* player;
-    libvlc_media_t*& media;
-    std::shared_ptr<waveJob>& job;
-    uintptr_t id;
-    ~cleanup() {
-      if (media != nullptr) v.Procs.libvlc_media_release(media);
-      job->cancel = true;
-      v.Procs.libvlc_media_player_stop(player);
-      v.Procs.libvlc_media_player_release(player);
-      unregisterWaveJob(id);
-      job.reset();
-    }
-  } guard{v, player, media, job, id};
-
-  media = v.Media(path);
-  if (media == nullptr) return failure(wavetexts::kOpenFailed);
-  const int64_t duration = waveDuration(v, ctx, media);
+  const int64_t duration = waveDuration(v, ctx, capture.media);
   if (ctx.Cancelled()) return failure(kWaveCancelled);
   const bool known = duration >= 1 && duration <= kMaxKnownDurationMS;
-  job->env = newWaveAccumulator(8000, known ? duration * 8 : 0);
-
-  for (const char* o : {":no-video", ":no-spu", ":no-sout-video", ":sout-all=0", ":no-sout-keep",
-                        ":file-caching=50"}) {
-    v.Option(media, o);
+  {
+    std::lock_guard<std::mutex> lock(state->mu);
+    state->env = newWaveAccumulator(kWaveRate, known ? duration * 8 : 0);
   }
-  v.Option(media,
-           Sprintf(":sout=#transcode{acodec=s16l,channels=1,samplerate=8000}:smem{audio-"
-                   "prerender-callback=%llu,audio-postrender-callback=%llu,audio-data=%llu,"
-                   "no-time-sync}",
-                   static_cast<unsigned long long>(reinterpret_cast<uintptr_t>(&wavePrerender)),
-                   static_cast<unsigned long long>(reinterpret_cast<uintptr_t>(&wavePostrender)),
-                   static_cast<unsigned long long>(id)));
-  v.Procs.libvlc_media_player_set_media(player, media);
-  if (v.Procs.libvlc_media_player_play(player) < 0) return failure(wavetexts::kStartFailed);
+  if (capture.Start(0) != PCMStep::Ok) return failure(wavetexts::kStartFailed);
 
   const auto deadline = Clock::now() + 180s;
   Clock::time_point lastReport{};
   bool reported = false;
   int64_t reportedBytes = 0;
   for (;;) {
-    const int state = v.Procs.libvlc_media_player_get_state(player);
-    if (state == libvlc_Error || job->failed) return failure(wavetexts::kDecodeFailed);
+    const int engineState = capture.State();
+    if (engineState == libvlc_Error || capture.Failed()) return failure(wavetexts::kDecodeFailed);
     if (progress) {
-      const int64_t bytes = job->bytes;
+      const int64_t bytes = capture.Bytes();
       const auto now = Clock::now();
       if (bytes != reportedBytes && (!reported || now - lastReport >= 80ms)) {
-        const WaveData partial = job->snapshot(false);
+        const WaveData partial = state->snapshot(false);
         if (!partial.Peaks.empty()) progress(partial);
         reported = true;
         lastReport = now;
         reportedBytes = bytes;
       }
     }
-    if (state == libvlc_Ended) {
-      v.Procs.libvlc_media_player_stop(player);
-      WaveData final = job->snapshot(true);
-      if (job->failed || final.Peaks.empty()) return failure(wavetexts::kNoData);
+    if (engineState == libvlc_Ended) {
+      const bool failed = capture.Failed();
+      capture.Close();
+      WaveData final = state->snapshot(true);
+      if (failed || final.Peaks.empty()) return failure(wavetexts::kNoData);
       return Result<WaveData>{std::move(final), NoError()};
     }
     if (Clock::now() >= deadline) return failure(wavetexts::kTimeLimit);
@@ -220,20 +120,21 @@ Result<WaveData> ExtractWave(const VLC& v, const Context& ctx, const std::string
 }
 
 uintptr_t registerWaveJobForTest(int64_t total) {
-  auto job = std::make_shared<waveJob>();
-  job->env = newWaveAccumulator(8000, total);
-  return registerJob(std::move(job));
+  auto state = std::make_shared<waveState>();
+  state->env = newWaveAccumulator(kWaveRate, total);
+  return registerPCMJob(waveSink(state));
 }
 
 waveJobProbe probeWaveJob(uintptr_t id) {
   waveJobProbe p;
-  const auto job = findJob(reinterpret_cast<void*>(id));
-  if (!job) return p;
+  const pcmJobProbe job = probePCMJob(id);
+  if (!job.found) return p;
   p.id = id;
-  p.failed = job->failed;
-  p.bytes = job->bytes;
-  std::lock_guard<std::mutex> lock(job->mu);
-  p.samples = job->env.samples;
+  p.failed = job.failed;
+  p.bytes = job.bytes;
+  auto* w = static_cast<waveState*>(job.state.get());
+  std::lock_guard<std::mutex> lock(w->mu);
+  p.samples = w->env.samples;
   return p;
 }
 

@@ -9,6 +9,7 @@
 
 #include "base/context.h"
 #include "base/error.h"
+#include "engine/pcm_capture.h"
 #include "engine/vlc.h"
 #include "wave/envelope.h"
 
@@ -38,11 +39,9 @@ int64_t waveDuration(const VLC& v, const Context& ctx, libvlc_media_t* media);
 Result<WaveData> ExtractWave(const VLC& v, const Context& ctx, const std::string& path,
                              const WaveProgressFunc& progress);
 
-// The engine's sample callbacks, shared by every extraction. The job is
-// found by the number the engine hands back; an unknown one is ignored.
-void wavePrerender(void* data, uint8_t** block, size_t size);
-void wavePostrender(void* data, uint8_t* block, unsigned channels, unsigned rate, unsigned samples,
-                    unsigned bits, size_t size, int64_t pts);
+// The engine's sample callbacks: those of every capture (pcm_capture.h).
+inline constexpr auto& wavePrerender = pcmPrerender;
+inline constexpr auto& wavePostrender = pcmPostrender;
 
 // Tests stand in for the engine's streaming thread with these.
 struct waveJobProbe {

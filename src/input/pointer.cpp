@@ -4,8 +4,10 @@
 #include <cmath>
 
 #include "app/application.h"
+#include "base/diagnostics.h"
 #include "input/actions.h"
 #include "platform/window.h"
+#include "render/music_layout.h"
 #include "render/paint_buffer.h"
 #include "render/playlist_layout.h"
 
@@ -176,6 +178,14 @@ void MouseUp(Application& app, Window& w, double x, double y) {
       const int to = std::clamp(
           static_cast<int>(std::floor((y - w.ListBox.Y) / kRowPitch)) + w.Scroll, 0, n - 1);
       w.Queue.Move(w.DragRow, to);
+      if (DiagnosticsEnabled()) {
+        // The order the list now has, by file name, as far as a line allows.
+        std::string order;
+        for (size_t i = 0; i < w.Queue.Tracks.size() && i < 10; ++i)
+          order += (i == 0 ? "" : " ") + std::string(fileNameOf(w.Queue.Tracks[i]->Path));
+        Diag("move row %d to %d in \"%s\": %s", w.DragRow, to, KindInfo(w.Kind).Title,
+             order.c_str());
+      }
       RequestMeta(app, w);
     }
   } else if (drag.starts_with(kButtonDrag)) {

@@ -24,6 +24,16 @@ inline constexpr unsigned Down = 0xff54, PageUp = 0xff55, PageDown = 0xff56, End
 inline constexpr unsigned KPEnter = 0xff8d, KP0 = 0xffb0, KP9 = 0xffb9;
 inline constexpr unsigned F1 = 0xffbe, F24 = 0xffd5;
 inline constexpr unsigned SuperL = 0xffeb, SuperR = 0xffec;
+inline constexpr unsigned Semicolon = 0x03b, Colon = 0x03a, Slash = 0x02f, Grave = 0x060;
+inline constexpr unsigned At = 0x040, BracketLeft = 0x05b, Backslash = 0x05c;
+inline constexpr unsigned BracketRight = 0x05d, Apostrophe = 0x027, Circum = 0x05e;
+inline constexpr unsigned Underscore = 0x05f, Yen = 0x0a5;
+inline constexpr unsigned KPMultiply = 0xffaa, KPDivide = 0xffaf;
+inline constexpr unsigned KPHome = 0xff95, KPDelete = 0xff9f;
+inline constexpr unsigned Insert = 0xff63, Pause = 0xff13, Print = 0xff61;
+inline constexpr unsigned ScrollLock = 0xff14, Menu = 0xff67;
+inline constexpr unsigned Muhenkan = 0xff22, Henkan = 0xff23, HiraganaKatakana = 0xff27;
+inline constexpr unsigned ZenkakuHankaku = 0xff2a, EisuToggle = 0xff30;
 }  // namespace keysym
 
 // GdkModifierType bits.
@@ -40,6 +50,13 @@ constexpr uint32_t VirtualKeyFromKeyval(unsigned keyval) {
   if (keyval >= Digit0 && keyval <= Digit9) return keyval;
   if (keyval >= KP0 && keyval <= KP9) return keyval - KP0 + 96;
   if (keyval >= F1 && keyval <= F24) return keyval - F1 + 112;
+  // Keypad operators, in the order of their Windows codes (* + separator - . /).
+  if (keyval >= KPMultiply && keyval <= KPDivide) return keyval - KPMultiply + 106;
+  if (keyval >= KPHome && keyval <= KPDelete) {
+    // With Num Lock off the keypad moves the caret, as the keys it stands for.
+    constexpr uint32_t moves[] = {36, 37, 38, 39, 40, 33, 34, 35, 12, 45, 46};
+    return moves[keyval - KPHome];
+  }
   switch (keyval) {
     case Space:
       return 32;
@@ -84,9 +101,59 @@ constexpr uint32_t VirtualKeyFromKeyval(unsigned keyval) {
       return 91;
     case SuperR:
       return 92;
+    // Punctuation by the Windows code of the key that carries it: a US key
+    // and the Japanese key with the same character share a code.
+    case Semicolon:
+    case Colon:
+      return 186;
+    case Slash:
+      return 191;
+    case Grave:
+    case At:
+      return 192;
+    case BracketLeft:
+      return 219;
+    case Backslash:
+    case Yen:
+      return 220;
+    case BracketRight:
+      return 221;
+    case Apostrophe:
+    case Circum:
+      return 222;
+    case Insert:
+      return 45;
+    case Pause:
+      return 19;
+    case Print:
+      return 44;
+    case ScrollLock:
+      return 145;
+    case Menu:
+      return 93;
+    case Henkan:
+      return 28;
+    case Muhenkan:
+      return 29;
+    case EisuToggle:
+      return 240;
+    case HiraganaKatakana:
+      return 242;
+    case ZenkakuHankaku:
+      return 243;
     default:
       return 0;
   }
+}
+
+// A key by what it types without and with Shift. Two Japanese keys share
+// their unshifted character with another key ("; +" with ": *", "\ _" with
+// "\ |"): their shifted character tells them apart, as the Windows codes do.
+constexpr uint32_t VirtualKeyFromKeyPair(unsigned base, unsigned shifted) {
+  using namespace keysym;
+  if (base == Semicolon && shifted == Plus) return 187;
+  if (base == Backslash && shifted == Underscore) return 226;
+  return VirtualKeyFromKeyval(base);
 }
 
 constexpr uint32_t ModifiersFromState(unsigned gdkState) {

@@ -59,6 +59,62 @@ TEST(ShellKeys, VirtualKeyTable) {
     EXPECT_EQ(VirtualKeyFromKeyval(r.Keyval), r.VK) << std::hex << "keyval 0x" << r.Keyval;
 }
 
+// Every key of a US and a Japanese keyboard that a shortcut can use, by what
+// it types without and with Shift, gets the code Windows gives it there.
+TEST(ShellKeys, PunctuationKeypadAndJapaneseKeysOfBothLayouts) {
+  struct Row {
+    const char* key;
+    unsigned Base, Shifted;
+    uint32_t VK;
+  };
+  const Row rows[] = {
+      // US
+      {"; :", ';', ':', 186},
+      {"= +", '=', '+', 187},
+      {", <", ',', '<', 188},
+      {"- _", '-', '_', 189},
+      {". >", '.', '>', 190},
+      {"/ ?", '/', '?', 191},
+      {"` ~", '`', '~', 192},
+      {"[ {", '[', '{', 219},
+      {"\\ |", '\\', '|', 220},
+      {"] }", ']', '}', 221},
+      {"' \"", '\'', '"', 222},
+      // Japanese
+      {"- =", '-', '=', 189},
+      {"^ ~", '^', '~', 222},
+      {"yen |", 0xa5, '|', 220},
+      {"\\ | (jp)", '\\', '|', 220},
+      {"@ `", '@', '`', 192},
+      {"[ {", '[', '{', 219},
+      {"; +", ';', '+', 187},
+      {": *", ':', '*', 186},
+      {"] }", ']', '}', 221},
+      {"\\ _ (ro)", '\\', '_', 226},
+      {"henkan", 0xff23, 0xff23, 28},
+      {"muhenkan", 0xff22, 0xff22, 29},
+      {"hiragana", 0xff27, 0xff27, 242},
+      {"zenkaku", 0xff2a, 0xff2a, 243},
+      // Keypad and the rest
+      {"kp *", 0xffaa, 0xffaa, 106},
+      {"kp +", 0xffab, 0xffab, 107},
+      {"kp -", 0xffad, 0xffad, 109},
+      {"kp .", 0xffae, 0xffae, 110},
+      {"kp /", 0xffaf, 0xffaf, 111},
+      {"kp 7", 0xffb7, 0xff95, 103},
+      {"kp home", 0xff95, 0xffb7, 36},
+      {"kp end", 0xff9c, 0xffb1, 35},
+      {"kp del", 0xff9f, 0xffae, 46},
+      {"insert", 0xff63, 0xff63, 45},
+      {"pause", 0xff13, 0xff13, 19},
+      {"menu", 0xff67, 0xff67, 93},
+      {"f12", 0xffc9, 0xffc9, 123},
+      {"1 !", '1', '!', 49},
+  };
+  for (const Row& r : rows)
+    EXPECT_EQ(VirtualKeyFromKeyPair(r.Base, r.Shifted), r.VK) << r.key;
+}
+
 TEST(ShellKeys, ModifierBitsFromKeyboardState) {
   EXPECT_EQ(ModifiersFromState(0), 0u);
   EXPECT_EQ(ModifiersFromState(1u << 2), 1u);                // Control

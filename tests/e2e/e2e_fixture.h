@@ -35,15 +35,18 @@ struct PlayerE2E : ::testing::Test {
   testing::Child& launch(const std::vector<std::string>& args = {}) {
     std::vector<std::string> argv{exe()};
     argv.insert(argv.end(), args.begin(), args.end());
-    std::map<std::string, std::string> vars{{"DISPLAY", x.display},
-                                            {"NO_AT_BRIDGE", "1"},
-                                            {"VELTON_DIAGNOSTICS", "1"},
-                                            // A player that cannot use its data folder moves to the
-                                            // user's: keep that inside the test's folder too.
-                                            {"XDG_DATA_HOME", dir / "user"}};
-    for (const auto& [k, v] : env)
-      vars[k] = v;
-    return children.emplace_back(testing::Spawn(argv, vars));
+    std::map<std::string, std::string> env{{"DISPLAY", x.display},
+                                           {"NO_AT_BRIDGE", "1"},
+                                           {"VELTON_DIAGNOSTICS", "1"},
+                                           // GTK's file chooser keeps its state in memory, not
+                                           // through a session bus the test does not have.
+                                           {"GSETTINGS_BACKEND", "memory"},
+                                           // A player that cannot use its data folder moves to
+                                           // the user's: keep that inside the test's folder too.
+                                           {"XDG_DATA_HOME", dir / "user"}};
+    for (const auto& [name, value] : extraEnv)
+      env[name] = value;
+    return children.emplace_back(testing::Spawn(argv, env));
   }
 
   // Visible windows with exactly this title, one X id per line.
@@ -79,8 +82,7 @@ struct PlayerE2E : ::testing::Test {
 
   testing::Xvfb x;
   testing::TempDir dir;
-  // More environment for the players this test starts.
-  std::map<std::string, std::string> env;
+  std::map<std::string, std::string> extraEnv;  // for the next launches
   std::deque<testing::Child> children;
 };
 

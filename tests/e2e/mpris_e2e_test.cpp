@@ -30,7 +30,7 @@ struct MprisE2ETest : PlayerE2E {
     children.push_back(testing::Spawn(
         {"/usr/bin/dbus-daemon", "--session", "--nofork", "--nopidfile", "--address=" + bus}));
     ASSERT_TRUE(testing::Eventually([&] { return fs::exists(dir / "bus"); }, 10s));
-    env["DBUS_SESSION_BUS_ADDRESS"] = bus;
+    extraEnv["DBUS_SESSION_BUS_ADDRESS"] = bus;
   }
   void TearDown() override {
     if (conn != nullptr) g_object_unref(conn);
@@ -359,7 +359,7 @@ TEST_F(MprisE2ETest, ASecondPlayerOnTheBusTakesAnInstanceName) {
 }
 
 TEST_F(MprisE2ETest, WithoutASessionBusThePlayerPlaysAndSaysSoOnce) {
-  env["DBUS_SESSION_BUS_ADDRESS"] = "unix:path=" + dir / "no-bus-here";
+  extraEnv["DBUS_SESSION_BUS_ADDRESS"] = "unix:path=" + dir / "no-bus-here";
   const auto files = album();
   launch({files[0]});
   ASSERT_TRUE(waitLog("diag: state 3 in \"VELTON Music\" for \"" + files[0] + "\"", 20s)) << log();

@@ -2,6 +2,7 @@
 
 #include <sys/wait.h>
 
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -57,26 +58,23 @@ void writeBytes(const std::string& path, const std::string& bytes) {
   out << bytes;
 }
 
+// The encoder arguments for a file named path, empty for an unknown kind.
+std::vector<std::string> codecFor(const std::string& ext) {
+  if (ext == ".wav") return {"-c:a", "pcm_s16le"};
+  if (ext == ".mp3") return {"-c:a", "libmp3lame", "-b:a", "128k", "-id3v2_version", "3"};
+  if (ext == ".ogg" || ext == ".oga") return {"-c:a", "libvorbis", "-q:a", "3"};
+  if (ext == ".opus") return {"-c:a", "libopus", "-b:a", "64k"};
+  if (ext == ".flac") return {"-c:a", "flac"};
+  if (ext == ".m4a") return {"-c:a", "aac", "-b:a", "128k"};
+  return {};
+}
+
 }  // namespace
 
 std::string MakeTone(const std::string& path, const ToneOptions& options) {
   const std::string ext = extension(path);
-  std::vector<std::string> codec;
-  if (ext == ".wav") {
-    codec = {"-c:a", "pcm_s16le"};
-  } else if (ext == ".mp3") {
-    codec = {"-c:a", "libmp3lame", "-b:a", "128k", "-id3v2_version", "3"};
-  } else if (ext == ".ogg" || ext == ".oga") {
-    codec = {"-c:a", "libvorbis", "-q:a", "3"};
-  } else if (ext == ".opus") {
-    codec = {"-c:a", "libopus", "-b:a", "64k"};
-  } else if (ext == ".flac") {
-    codec = {"-c:a", "flac"};
-  } else if (ext == ".m4a") {
-    codec = {"-c:a", "aac", "-b:a", "128k"};
-  } else {
-    return "no codec for " + path;
-  }
+  const std::vector<std::string> codec = codecFor(ext);
+  if (codec.empty()) return "no codec for " + path;
   const bool withCover = !options.cover.empty();
   if (withCover && ext != ".mp3" && ext != ".flac" && ext != ".m4a") {
     return "cannot embed a cover in " + path;
@@ -221,6 +219,80 @@ const MediaFiles& SharedMediaFiles() {
 Result<std::shared_ptr<VLC>> SharedTestEngine(const std::string& dir) {
   static const Result<std::shared_ptr<VLC>> engine = NewVLC(dir, {"--aout=adummy", "--vout=dummy"});
   return engine;
+}
+
+std::vector<double> ClickTimes(double seconds) {
+  std::vector<double> t;
+  for (int k = 0;; ++k) {
+    // Half a second apart, shifted by an irregular 0..100 ms so that no
+    // stretch of the track looks like another.
+    const double at = 0.25 + 0.5 * k + 0.1 * std::fmod(k * 0.6180339887498949, 1.0);
+    if (at > seconds - 1) break;
+    t.push_back(std::round(at * kClickRate) / kClickRate);
+  }
+  return t;
+}
+
+std::vector<int16_t> ClickSamples(double seconds, int rate) {
+  std::vector<int16_t> out(static_cast<size_t>(seconds * rate), 0);
+  std::mt19937 noise(1);
+  std::uniform_real_distribution<double> unit(-1, 1);
+  std::vector<double> burst(static_cast<size_t>(0.012 * rate));
+  for (size_t i = 0; i < burst.size(); ++i)
+    burst[i] = 0.8 * unit(noise) * std::exp(-static_cast<double>(i) / (0.002 * rate));
+  for (const double t : ClickTimes(seconds)) {
+    const size_t at = static_cast<size_t>(std::llround(t * rate));
+    for (size_t i = 0; i < burst.size() && at + i < out.size(); ++i)
+      out[at + i] = static_cast<int16_t>(std::lround(burst[i] * 32767));
+  }
+  return out;
+}
+
+std::string MakeClicks(const std::string& path, double seconds) {
+  const std::string ext = extension(path);
+  const std::vector<std::string> codec = codecFor(ext);
+  if (codec.empty()) return "no codec for " + path;
+  const std::vector<int16_t> mono = ClickSamples(seconds, kClickRate);
+  std::string pcm(mono.size() * 4, '\0');
+  for (size_t i = 0; i < mono.size(); ++i) {
+    // Both channels alike, little-endian.
+    for (int c = 0; c < 2; ++c) {
+      pcm[i * 4 + c * 2] = static_cast<char>(mono[i] & 0xFF);
+      pcm[i * 4 + c * 2 + 1] = static_cast<char>((mono[i] >> 8) & 0xFF);
+    }
+  }
+  const std::string raw = path + ".raw";
+  writeBytes(raw, pcm);
+  auto args = ffmpeg();
+  args.insert(args.end(),
+              {"-f", "s16le", "-ar", std::to_string(kClickRate), "-ac", "2", "-i", raw});
+  if (ext == ".opus") args.insert(args.end(), {"-ar", "48000"});
+  args.insert(args.end(), codec.begin(), codec.end());
+  args.push_back(path);
+  std::string err = run(args);
+  std::error_code ec;
+  std::filesystem::remove(raw, ec);
+  return err;
+}
+
+std::string MakeSilentWav(const std::string& path, double seconds, int rate) {
+  const uint64_t data = static_cast<uint64_t>(seconds * rate) * 2;
+  if (data > 0xFFFFFFF0u - 36) return "too long for a WAV file";
+  auto le = [](uint32_t v, int n) {
+    std::string out;
+    for (int i = 0; i < n; ++i)
+      out += static_cast<char>((v >> (8 * i)) & 0xFF);
+    return out;
+  };
+  const std::string header = "RIFF" + le(static_cast<uint32_t>(36 + data), 4) + "WAVEfmt " +
+                             le(16, 4) + le(1, 2) + le(1, 2) + le(static_cast<uint32_t>(rate), 4) +
+                             le(static_cast<uint32_t>(rate * 2), 4) + le(2, 2) + le(16, 2) +
+                             "data" + le(static_cast<uint32_t>(data), 4);
+  writeBytes(path, header);
+  // The samples are a hole in the file: zeros that take no room on disk.
+  std::error_code ec;
+  std::filesystem::resize_file(path, header.size() + data, ec);
+  return ec ? ec.message() : std::string();
 }
 
 }  // namespace velton::testing

@@ -44,6 +44,19 @@ std::string MakeImage(const std::string& path, int width = 64, int height = 64,
 std::string MakeVideo(const std::string& path, double seconds,
                       const std::vector<std::string>& languages);
 
+// A click track for timing measurements: short noise bursts, decaying in
+// 2 ms, at ClickTimes (media seconds, on whole samples at kClickRate),
+// 44.1 kHz stereo, encoded by extension as MakeTone does.
+inline constexpr int kClickRate = 44100;
+std::vector<double> ClickTimes(double seconds);
+std::string MakeClicks(const std::string& path, double seconds);
+// The same clicks as mono samples at rate, for feeding an analyser directly.
+std::vector<int16_t> ClickSamples(double seconds, int rate);
+
+// A 16-bit mono WAV file of silence, made in no time whatever its length:
+// the samples are a hole in the file.
+std::string MakeSilentWav(const std::string& path, double seconds, int rate = 8000);
+
 // Tags written into the tagged files of the shared set.
 AudioTags FixtureTags();
 

@@ -209,7 +209,7 @@ TEST(NewVLCTest, BindsTheDistributionEngine) {
 
   // Every slot of the table is an entry point; none may be left unbound.
   constexpr size_t kSlots = sizeof(VLCProcs) / sizeof(void (*)());
-  static_assert(kSlots == 37);
+  static_assert(kSlots == 38);
   void (*slots[kSlots])();
   std::memcpy(slots, &v.Procs, sizeof slots);
   for (size_t i = 0; i < kSlots; ++i)
@@ -325,6 +325,7 @@ const char* const kEntryPoints[] = {
     "libvlc_audio_set_volume",
     "libvlc_audio_set_mute",
     "libvlc_audio_set_track",
+    "libvlc_audio_get_track",
     "libvlc_audio_get_track_description",
     "libvlc_video_set_spu",
     "libvlc_video_get_spu_description",

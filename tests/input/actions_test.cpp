@@ -13,6 +13,7 @@
 
 #include "app/application.h"
 #include "input/hit.h"
+#include "input/input_fixture.h"
 #include "input/pointer.h"
 #include "platform/headless/headless.h"
 #include "platform/headless/headless_shell.h"
@@ -20,55 +21,6 @@
 
 namespace velton {
 namespace {
-
-struct ActionsTest : ::testing::Test {
-  void SetUp() override {
-    headless::Reset();
-    headless::ResetShell();
-    app.Ctx = NewContext();
-    app.DataDir = dir.path;
-    app.Ready = true;
-    w.Kind = MediaKind::Music;
-    w.Player = std::make_shared<NativePlayer>();
-  }
-  void TearDown() override {
-    FlushPrefs(app);
-    app.Cancel();
-    app.Workers.Wait();
-  }
-
-  void addTracks(int n) {
-    for (int i = 0; i < n; ++i)
-      w.Queue.Tracks.push_back(NewTrack("/music/t" + std::to_string(i) + ".mp3"));
-  }
-  // The queue playing row i, as the player reported it.
-  void playing(int i, int state = 3, int64_t time = 10000, int64_t length = 60000) {
-    w.Queue.Current = i;
-    w.State = state;
-    w.Time = time;
-    w.Length = length;
-  }
-  // "action value" per command sent since the last call; "load" names its file.
-  std::vector<std::string> sent() {
-    std::vector<std::string> out;
-    while (auto c = w.Player->commands.TryGet()) {
-      if (c->Action == "load") {
-        out.push_back("load " + c->Path);
-      } else {
-        char value[32];
-        std::snprintf(value, sizeof value, "%g", c->Value);
-        out.push_back(c->Action + " " + value);
-      }
-    }
-    return out;
-  }
-
-  testing::TempDir dir;
-  Application app;
-  Window w;
-};
-
-using Sent = std::vector<std::string>;
 
 TEST_F(ActionsTest, EachActionSendsWhatItNames) {
   struct Case {
@@ -78,18 +30,26 @@ TEST_F(ActionsTest, EachActionSendsWhatItNames) {
     Sent want;
   };
   const Case cases[] = {
-      {"toggle", 3, 10000, {"pause 0"}},    {"toggle", 1, 0, {"pause 0"}},
-      {"toggle", 4, 10000, {"resume 0"}},   {"toggle", 0, 0, {"resume 0"}},
+      {"toggle", 3, 10000, {"pause 0"}},
+      {"toggle", 1, 0, {"pause 0"}},
+      {"toggle", 4, 10000, {"resume 0"}},
+      {"toggle", 0, 0, {"resume 0"}},
       {"toggle", 6, 0, {"load /music/t1.mp3"}},
       {"toggle", 7, 0, {"load /music/t1.mp3"}},
-      {"mute", 3, 10000, {"mute 1"}},       {"back", 3, 10000, {"seek 5000"}},
-      {"back", 3, 3000, {"seek 0"}},        {"forward", 3, 58000, {"seek 59975"}},
-      {"slower", 3, 0, {"rate 0.9"}},       {"faster", 3, 0, {"rate 1.1"}},
-      {"stop", 3, 10000, {"stop 0"}},       {"previous", 3, 3500, {"seek 0"}},
+      {"mute", 3, 10000, {"mute 1"}},
+      {"back", 3, 10000, {"seek 5000"}},
+      {"back", 3, 3000, {"seek 0"}},
+      {"forward", 3, 58000, {"seek 59975"}},
+      {"slower", 3, 0, {"rate 0.9"}},
+      {"faster", 3, 0, {"rate 1.1"}},
+      {"stop", 3, 10000, {"stop 0"}},
+      {"previous", 3, 3500, {"seek 0"}},
       {"previous", 3, 2900, {"load /music/t0.mp3"}},
       {"next", 3, 0, {"load /music/t2.mp3"}},
-      {"volume", 3, 0, {}},                 {"seek", 3, 0, {}},
-      {"row:1", 3, 0, {}},                  {"no-such-action", 3, 0, {}},
+      {"volume", 3, 0, {}},
+      {"seek", 3, 0, {}},
+      {"row:1", 3, 0, {}},
+      {"no-such-action", 3, 0, {}},
       {"vis:fps", 3, 0, {}},
   };
   for (const Case& c : cases) {
@@ -318,16 +278,26 @@ TEST(FullscreenHitTest, TheOverlayControlsAreFoundWhereTheyAreDrawn) {
     const char* want;
   };
   const Case cases[] = {
-      {true, false, w - 258 + 1, 9, "open"},  {true, false, w - 214 + 35, 43, "settings"},
-      {true, false, w - 142, 8, "min"},       {true, false, w - 98 + 20, 20, "max"},
-      {true, false, w - 12, 44, "close"},     {false, false, w - 12, 44, ""},
-      {true, false, w / 2, 20, ""},           {false, true, w / 2, b + 40, "seek"},
-      {false, true, m, b + 60, "toggle"},     {false, true, m - 92, b + 61, "previous"},
-      {false, true, m + 92, b + 105, "next"}, {false, true, 16, b + 67, "videoqueue"},
-      {false, true, 92, b + 101, "stop"},     {false, true, w - 306, b + 69, "mute"},
-      {false, true, w - 200, b + 80, "volume"}, {false, true, w - 100, b + 80, "rate"},
-      {false, true, w - 45, b + 80, "fullscreen"}, {false, true, w / 2, b - 1, ""},
-      {true, true, w / 2, b + 40, "seek"},   {false, false, w / 2, b + 40, ""},
+      {true, false, w - 258 + 1, 9, "open"},
+      {true, false, w - 214 + 35, 43, "settings"},
+      {true, false, w - 142, 8, "min"},
+      {true, false, w - 98 + 20, 20, "max"},
+      {true, false, w - 12, 44, "close"},
+      {false, false, w - 12, 44, ""},
+      {true, false, w / 2, 20, ""},
+      {false, true, w / 2, b + 40, "seek"},
+      {false, true, m, b + 60, "toggle"},
+      {false, true, m - 92, b + 61, "previous"},
+      {false, true, m + 92, b + 105, "next"},
+      {false, true, 16, b + 67, "videoqueue"},
+      {false, true, 92, b + 101, "stop"},
+      {false, true, w - 306, b + 69, "mute"},
+      {false, true, w - 200, b + 80, "volume"},
+      {false, true, w - 100, b + 80, "rate"},
+      {false, true, w - 45, b + 80, "fullscreen"},
+      {false, true, w / 2, b - 1, ""},
+      {true, true, w / 2, b + 40, "seek"},
+      {false, false, w / 2, b + 40, ""},
   };
   for (const Case& c : cases) {
     const auto hit = FullscreenHitTest(FullscreenControls{c.top, c.bottom, w, h}, c.x, c.y);
@@ -339,12 +309,9 @@ TEST(FullscreenHitTest, TheOverlayControlsAreFoundWhereTheyAreDrawn) {
 struct PointerTest : ActionsTest {
   void SetUp() override {
     ActionsTest::SetUp();
-    w.Hits = {{"shuffle", {10, 10, 30, 30}, ""},
-              {"repeat", {50, 10, 30, 30}, ""},
-              {"seek", {100, 100, 400, 80}, ""},
-              {"volume", {100, 200, 100, 20}, ""},
-              {"row:0", {600, 100, 300, 49}, ""},
-              {"row:1", {600, 149, 300, 49}, ""},
+    w.Hits = {{"shuffle", {10, 10, 30, 30}, ""},  {"repeat", {50, 10, 30, 30}, ""},
+              {"seek", {100, 100, 400, 80}, ""},  {"volume", {100, 200, 100, 20}, ""},
+              {"row:0", {600, 100, 300, 49}, ""}, {"row:1", {600, 149, 300, 49}, ""},
               {"row:2", {600, 198, 300, 49}, ""}};
     w.ListBox = Box{600, 100, 300, 300};
     w.VisibleRows = 6;

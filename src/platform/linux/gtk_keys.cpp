@@ -28,6 +28,19 @@ static_assert(k::PageDown == GDK_KEY_Page_Down && k::KPEnter == GDK_KEY_KP_Enter
 static_assert(k::KP0 == GDK_KEY_KP_0 && k::KP9 == GDK_KEY_KP_9);
 static_assert(k::F1 == GDK_KEY_F1 && k::F24 == GDK_KEY_F24);
 static_assert(k::SuperL == GDK_KEY_Super_L && k::SuperR == GDK_KEY_Super_R);
+static_assert(k::Semicolon == GDK_KEY_semicolon && k::Colon == GDK_KEY_colon);
+static_assert(k::Slash == GDK_KEY_slash && k::Grave == GDK_KEY_grave && k::At == GDK_KEY_at);
+static_assert(k::BracketLeft == GDK_KEY_bracketleft && k::Backslash == GDK_KEY_backslash);
+static_assert(k::BracketRight == GDK_KEY_bracketright && k::Apostrophe == GDK_KEY_apostrophe);
+static_assert(k::Circum == GDK_KEY_asciicircum && k::Underscore == GDK_KEY_underscore);
+static_assert(k::Yen == GDK_KEY_yen && k::KPMultiply == GDK_KEY_KP_Multiply);
+static_assert(k::KPDivide == GDK_KEY_KP_Divide && k::KPHome == GDK_KEY_KP_Home);
+static_assert(k::KPDelete == GDK_KEY_KP_Delete && k::Insert == GDK_KEY_Insert);
+static_assert(k::Pause == GDK_KEY_Pause && k::Print == GDK_KEY_Print);
+static_assert(k::ScrollLock == GDK_KEY_Scroll_Lock && k::Menu == GDK_KEY_Menu);
+static_assert(k::Muhenkan == GDK_KEY_Muhenkan && k::Henkan == GDK_KEY_Henkan);
+static_assert(k::HiraganaKatakana == GDK_KEY_Hiragana_Katakana);
+static_assert(k::ZenkakuHankaku == GDK_KEY_Zenkaku_Hankaku && k::EisuToggle == GDK_KEY_Eisu_toggle);
 static_assert(modmask::Shift == GDK_SHIFT_MASK && modmask::Control == GDK_CONTROL_MASK);
 static_assert(modmask::Alt == GDK_MOD1_MASK);
 

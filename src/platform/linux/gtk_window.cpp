@@ -137,18 +137,20 @@ std::map<WindowHandle, std::set<guint16>>& heldKeys() {
 }
 
 uint32_t virtualKey(const GdkEventKey* ev) {
-  uint32_t vk = VirtualKeyFromKeyval(ev->keyval);
-  if (vk != 0) return vk;
-  // Shifted symbols ("!" on the 1 key) name the key by its unshifted meaning,
-  // like a Windows virtual-key code does.
-  guint base = 0;
+  // A key is named by what it types without Shift ("!" is the 1 key), like
+  // a Windows virtual-key code; its shifted character settles the keys that
+  // share an unshifted one.
   GdkKeymap* keymap = gdk_keymap_get_for_display(gdk_window_get_display(ev->window));
-  const auto state = static_cast<GdkModifierType>(ev->state & ~GDK_SHIFT_MASK);
-  if (gdk_keymap_translate_keyboard_state(keymap, ev->hardware_keycode, state, ev->group, &base,
+  const auto plain = static_cast<GdkModifierType>(ev->state & ~GDK_SHIFT_MASK);
+  const auto shift = static_cast<GdkModifierType>(ev->state | GDK_SHIFT_MASK);
+  guint base = 0, shifted = 0;
+  if (gdk_keymap_translate_keyboard_state(keymap, ev->hardware_keycode, plain, ev->group, &base,
                                           nullptr, nullptr, nullptr)) {
-    vk = VirtualKeyFromKeyval(base);
+    gdk_keymap_translate_keyboard_state(keymap, ev->hardware_keycode, shift, ev->group, &shifted,
+                                        nullptr, nullptr, nullptr);
+    if (const uint32_t vk = VirtualKeyFromKeyPair(base, shifted); vk != 0) return vk;
   }
-  return vk;
+  return VirtualKeyFromKeyval(ev->keyval);
 }
 
 gboolean onKeyPress(GtkWidget*, GdkEventKey* ev, gpointer data) {
@@ -161,8 +163,8 @@ gboolean onKeyPress(GtkWidget*, GdkEventKey* ev, gpointer data) {
   e.key = vk;
   e.mods = ModifiersFromState(ev->state);
   e.repeat = repeat;
-  deliver(h, e);
-  return TRUE;
+  // A key the window has no use for goes on to GTK and the window manager.
+  return deliver(h, e) != 0 ? TRUE : FALSE;
 }
 
 gboolean onKeyRelease(GtkWidget*, GdkEventKey* ev, gpointer data) {

@@ -1,0 +1,140 @@
+#include "input/context_menu.h"
+
+#include <string>
+
+#include "app/application.h"
+#include "base/diagnostics.h"
+#include "base/strings.h"
+#include "input/actions.h"
+#include "input/pointer.h"
+#include "platform/shell.h"
+#include "platform/window.h"
+
+namespace velton {
+
+namespace {
+
+using namespace menu_texts;
+
+void rowMenu(Application& app, Window& w, int row) {
+  if (row < 0 || row >= static_cast<int>(w.Queue.Tracks.size())) return;
+  // Selected before the menu opens, so that the row the menu speaks for is
+  // the one highlighted, even when the menu is dismissed.
+  w.Queue.Selected = row;
+  Refresh(app, w);
+  const std::string path = w.Queue.Tracks[static_cast<size_t>(row)]->Path;
+  const WindowHandle h = w.Hwnd;
+  const int chosen = platform::Popup(h, {kPlayRow, kRemoveRow, kOpenFolder}, -1);
+  Window* still = FindWindow(app, h);
+  if (still == nullptr || still->Closing) return;
+  switch (chosen) {
+    case 0:
+      Play(app, still, row);
+      break;
+    case 1:
+      Diag("action remove in \"%s\"", KindInfo(still->Kind).Title);
+      RemoveSelected(app, *still);
+      break;
+    case 2:
+      platform::OpenInExplorer(DirName(path));
+      break;
+    default:
+      break;
+  }
+}
+
+void addFolder(Application& app, Window& w) {
+  std::string folder = platform::OpenFolderDialog(w.Hwnd);
+  if (!folder.empty()) OpenPaths(app, {std::move(folder)}, w.Hwnd, false);
+}
+
+void openSubtitles(Window& w) {
+  if (!w.Player) return;
+  const std::vector<std::string> files = platform::OpenFileDialog(w.Hwnd, true);
+  if (files.empty()) return;
+  PlayerCommand c;
+  c.Action = "subfile";
+  c.Path = files.front();  // the player makes it a file URI
+  w.Player->Send(std::move(c));
+}
+
+void askTracks(Window& w, bool subtitles) {
+  if (w.Player) w.Player->Send(ValueCommand("tracks", subtitles ? 0 : 1));
+}
+
+void toggleTopmost(Window& w) {
+  w.Topmost = !w.Topmost;
+  platform::SetKeepAbove(w.Hwnd, w.Topmost);
+}
+
+}  // namespace
+
+void ContextMenu(Application& app, Window& w, double x, double y) {
+  if (w.Kind == MediaKind::Settings) return;
+  w.LastInteraction = std::chrono::steady_clock::now();
+  const std::optional<Hit> hit = WindowHitTest(w, x, y);
+  if (hit && hit->ID.starts_with("row:")) {
+    rowMenu(app, w, std::atoi(hit->ID.c_str() + 4));
+    return;
+  }
+  const WindowHandle h = w.Hwnd;
+  const bool video = w.Kind == MediaKind::Video;
+  // The video menu has the track entries between the open entries and the rest.
+  std::vector<std::string> items = {kOpenFile, kAddFolder, "-"};
+  if (video) items.insert(items.end(), {kOpenSubtitles, kSubtitleTracks, kAudioTracks, "-"});
+  const int topmost = static_cast<int>(items.size());
+  items.insert(items.end(), {kTopmost, kSettings});
+  const int chosen = platform::Popup(h, items, w.Topmost ? topmost : -1);
+  Window* still = FindWindow(app, h);
+  if (still == nullptr || still->Closing || chosen < 0) return;
+  const std::string& item = items[static_cast<size_t>(chosen)];
+  if (item == kOpenFile) {
+    Action(app, *still, "open");
+  } else if (item == kAddFolder) {
+    addFolder(app, *still);
+  } else if (item == kOpenSubtitles) {
+    openSubtitles(*still);
+  } else if (item == kSubtitleTracks) {
+    askTracks(*still, true);
+  } else if (item == kAudioTracks) {
+    askTracks(*still, false);
+  } else if (item == kTopmost) {
+    toggleTopmost(*still);
+  } else if (item == kSettings) {
+    Action(app, *still, "settings");
+  }
+}
+
+void ShowTrackMenu(Application& app, Window& w, bool subtitles,
+                   const std::vector<TrackChoice>& choices) {
+  if (choices.empty()) {
+    w.Status = kNoTracks;
+    Refresh(app, w);
+    return;
+  }
+  std::vector<std::string> items;
+  items.reserve(choices.size());
+  for (const TrackChoice& c : choices)
+    items.push_back(c.ID < 0 ? kTrackOff : c.Name);
+  if (DiagnosticsEnabled()) {
+    std::string listed;
+    for (const std::string& item : items)
+      listed += (listed.empty() ? "\"" : " \"") + item + "\"";
+    Diag("%s menu in \"%s\": %s", subtitles ? "subtitle" : "audio", KindInfo(w.Kind).Title,
+         listed.c_str());
+  }
+  const WindowHandle h = w.Hwnd;
+  const int chosen = platform::Popup(h, items, -1);
+  Window* still = FindWindow(app, h);
+  if (still == nullptr || still->Closing || !still->Player || chosen < 0 ||
+      chosen >= static_cast<int>(choices.size())) {
+    return;
+  }
+  PlayerCommand c;
+  c.Action = subtitles ? "subtrack" : "audiotrack";
+  c.ID = choices[static_cast<size_t>(chosen)].ID;
+  Diag("%s %d in \"%s\"", c.Action.c_str(), c.ID, KindInfo(still->Kind).Title);
+  still->Player->Send(std::move(c));
+}
+
+}  // namespace velton

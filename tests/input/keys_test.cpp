@@ -1,0 +1,224 @@
+// The keyboard and the right-button menus of a player window.
+#include "input/keys.h"
+
+#include <gtest/gtest.h>
+
+#include "input/context_menu.h"
+#include "input/input_fixture.h"
+#include "input/pointer.h"
+#include "prefs/preferences.h"
+
+namespace velton {
+namespace {
+
+enum : uint32_t {
+  kTab = 9,
+  kEnter = 13,
+  kEsc = 27,
+  kSpace = 32,
+  kEnd = 35,
+  kHome = 36,
+  kLeft = 37,
+  kUp = 38,
+  kRight = 39,
+  kDown = 40,
+  kDelete = 46,
+  kO = 79,
+  kF = 70,
+};
+constexpr uint32_t kCtrl = 1, kShift = 4, kAlt = 2;
+
+struct KeysTest : ActionsTest {
+  void SetUp() override {
+    ActionsTest::SetUp();
+    app.Prefs = Defaults();
+  }
+};
+
+TEST_F(KeysTest, ShortcutsRunTheirActionsAndOnlyTheSeekAndRateKeysRepeat) {
+  addTracks(2);
+  struct Case {
+    uint32_t key, mods;
+    bool repeat;
+    Sent want;
+    bool handled;
+  };
+  const Case cases[] = {
+      {kRight, 0, false, {"seek 15000"}, true},
+      {kRight, 0, true, {"seek 15000"}, true},
+      {kLeft, 0, true, {"seek 5000"}, true},
+      {kSpace, 0, false, {"pause 0"}, true},
+      {kSpace, 0, true, {}, true},
+      {'S', 0, true, {"rate 1.1"}, true},
+      {'A', 0, false, {"rate 0.9"}, true},
+      {kEnd, 0, false, {"seek 59975"}, true},
+      {kHome, 0, false, {"seek 0"}, true},
+      {kRight, kAlt, false, {}, false},
+      {'X', 0, false, {}, false},
+      {kRight, kShift, false, {}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.key) + " mods " + std::to_string(c.mods));
+    playing(0, 3, 10000, 60000);
+    w.Rate = 1;
+    EXPECT_EQ(KeyDown(app, w, c.key, c.mods, c.repeat), c.handled);
+    EXPECT_EQ(sent(), c.want);
+  }
+}
+
+TEST_F(KeysTest, AShortcutOnAFixedKeyTakesItsPlace) {
+  addTracks(2);
+  playing(0, 3, 10000, 60000);
+  for (Shortcut& s : app.Prefs.Keys) {
+    if (s.Action == "forward") s.Key = kEnd;  // End now seeks forward by 5 s
+    if (s.Action == "back") {
+      s.Key = 'O';
+      s.Mods = kCtrl | kShift;
+    }
+  }
+  KeyDown(app, w, kEnd, 0, false);
+  EXPECT_EQ(sent(), (Sent{"seek 15000"}));
+  KeyDown(app, w, 'O', kCtrl | kShift, false);
+  EXPECT_EQ(sent(), (Sent{"seek 10000"}));
+  // Plain Ctrl+O is the open dialog whatever the shortcuts say.
+  KeyDown(app, w, kO, kCtrl, false);
+  EXPECT_EQ(headless::FileDialogCalls().size(), 1u);
+}
+
+TEST_F(KeysTest, TabWalksTheControlsButNotTheRowsAndEnterRunsTheFocusedOne) {
+  w.Hits = {{"open", {}, ""},    {"shuffle", {}, ""}, {"row:0", {}, ""},
+            {"shuffle", {}, ""}, {"seek", {}, ""},    {"row:1", {}, ""}};
+  KeyDown(app, w, kTab, kShift, false);  // from nothing, back: the one before the last
+  EXPECT_EQ(w.FocusID, "shuffle");
+  w.FocusID.clear();
+  for (const char* want : {"open", "shuffle", "seek", "open"}) {
+    KeyDown(app, w, kTab, 0, false);
+    EXPECT_EQ(w.FocusID, want);
+  }
+  KeyDown(app, w, kTab, 0, false);
+  // Enter on a focused shuffle toggles it rather than any shortcut on Enter.
+  EXPECT_TRUE(KeyDown(app, w, kEnter, 0, false));
+  EXPECT_TRUE(w.Queue.Shuffle);
+  EXPECT_TRUE(KeyDown(app, w, kEnter, 0, true));  // a held Enter runs it once
+  EXPECT_TRUE(w.Queue.Shuffle);
+  KeyDown(app, w, kEsc, 0, false);
+  EXPECT_TRUE(w.FocusID.empty());
+  w.Hits.clear();
+  EXPECT_TRUE(KeyDown(app, w, kTab, 0, false));
+  EXPECT_TRUE(w.FocusID.empty());
+}
+
+TEST_F(KeysTest, UpAndDownMoveTheSelectionAndKeepItInView) {
+  EXPECT_TRUE(KeyDown(app, w, kDown, 0, false));  // empty list: handled, nothing moves
+  addTracks(12);
+  w.VisibleRows = 8;
+  struct Case {
+    int selected, scroll;
+    uint32_t key;
+    int wantSelected, wantScroll;
+  };
+  const Case cases[] = {
+      {-1, 0, kDown, 0, 0},  {-1, 0, kUp, 0, 0}, {7, 0, kDown, 8, 1},
+      {11, 4, kDown, 11, 4}, {4, 4, kUp, 3, 3},  {0, 0, kUp, 0, 0},
+  };
+  for (const Case& c : cases) {
+    w.Queue.Selected = c.selected;
+    w.Scroll = c.scroll;
+    KeyDown(app, w, c.key, 0, false);
+    EXPECT_EQ(w.Queue.Selected, c.wantSelected) << c.selected << " " << c.key;
+    EXPECT_EQ(w.Scroll, c.wantScroll) << c.selected << " " << c.key;
+  }
+  w.Queue.Selected = 3;
+  KeyDown(app, w, kDelete, 0, false);
+  EXPECT_EQ(w.Queue.Tracks.size(), 11u);
+}
+
+TEST_F(KeysTest, TheSettingsWindowTakesOnlyEscape) {
+  w.Kind = MediaKind::Settings;
+  EXPECT_FALSE(KeyDown(app, w, kSpace, 0, false));
+  EXPECT_FALSE(KeyDown(app, w, kO, kCtrl, false));
+  EXPECT_TRUE(headless::FileDialogCalls().empty());
+  EXPECT_TRUE(KeyDown(app, w, kEsc, 0, false));
+  EXPECT_TRUE(w.Closing);
+}
+
+TEST_F(KeysTest, TheRowMenuSelectsFirstAndPlaysRemovesOrShowsTheFolder) {
+  addTracks(3);
+  w.Hits = {{"row:0", {0, 0, 100, 49}, ""}, {"row:1", {0, 49, 100, 49}, ""}};
+  ContextMenu(app, w, 10, 60);  // dismissed
+  EXPECT_EQ(w.Queue.Selected, 1);
+  ASSERT_EQ(headless::PopupCalls().size(), 1u);
+  EXPECT_EQ(headless::PopupCalls()[0].Items,
+            (std::vector<std::string>{menu_texts::kPlayRow, menu_texts::kRemoveRow,
+                                      menu_texts::kOpenFolder}));
+  headless::ScriptPopup(0);
+  ContextMenu(app, w, 10, 60);
+  EXPECT_EQ(sent(), (Sent{"load /music/t1.mp3"}));
+  headless::ScriptPopup(2);
+  ContextMenu(app, w, 10, 10);
+  EXPECT_EQ(headless::OpenedPaths(), (std::vector<std::string>{"/music"}));
+  headless::ScriptPopup(1);
+  ContextMenu(app, w, 10, 10);
+  EXPECT_EQ(w.Queue.Tracks.size(), 2u);
+  EXPECT_EQ(w.Queue.Tracks[0]->Path, "/music/t1.mp3");
+}
+
+TEST_F(KeysTest, TheWindowMenusOfferTheirEntriesAndKeepAboveCarriesItsCheck) {
+  ContextMenu(app, w, 500, 500);
+  ASSERT_EQ(headless::PopupCalls().size(), 1u);
+  EXPECT_EQ(headless::PopupCalls()[0].Items,
+            (std::vector<std::string>{menu_texts::kOpenFile, menu_texts::kAddFolder, "-",
+                                      menu_texts::kTopmost, menu_texts::kSettings}));
+  EXPECT_EQ(headless::PopupCalls()[0].Checked, -1);
+
+  w.Kind = MediaKind::Video;
+  headless::ResetShell();
+  headless::ScriptPopup(7);
+  ContextMenu(app, w, 500, 500);
+  EXPECT_TRUE(w.Topmost);
+  headless::ScriptPopup(5);  // audio tracks: the player is asked for its list
+  ContextMenu(app, w, 500, 500);
+  EXPECT_EQ(sent(), (Sent{"tracks 1"}));
+  headless::ScriptPopup(4);
+  ContextMenu(app, w, 500, 500);
+  EXPECT_EQ(sent(), (Sent{"tracks 0"}));
+  const auto calls = headless::PopupCalls();
+  ASSERT_EQ(calls.size(), 3u);
+  EXPECT_EQ(calls[0].Items.size(), 9u);
+  EXPECT_EQ(calls[0].Checked, -1);
+  EXPECT_EQ(calls[1].Checked, 7);  // keep above, now on
+
+  // A subtitle file goes to the player as it was chosen.
+  headless::ScriptPopup(3);
+  headless::ScriptFiles({"/v/film.srt"});
+  ContextMenu(app, w, 500, 500);
+  const auto cmd = w.Player->commands.TryGet();
+  ASSERT_TRUE(cmd);
+  EXPECT_EQ(cmd->Action, "subfile");
+  EXPECT_EQ(cmd->Path, "/v/film.srt");
+  ASSERT_FALSE(headless::FileDialogCalls().empty());
+  EXPECT_TRUE(headless::FileDialogCalls().back().Subtitles);
+}
+
+TEST_F(KeysTest, TrackMenusNameTheOffEntryAndSendTheChosenTrack) {
+  ShowTrackMenu(app, w, false, {});
+  EXPECT_EQ(w.Status, menu_texts::kNoTracks);
+  EXPECT_TRUE(headless::PopupCalls().empty());
+
+  headless::ScriptPopup(2);
+  ShowTrackMenu(app, w, false, {{-1, "Disable"}, {1, "Track 1 - [日本語]"}, {2, "Track 2"}});
+  ASSERT_EQ(headless::PopupCalls().size(), 1u);
+  EXPECT_EQ(headless::PopupCalls()[0].Items,
+            (std::vector<std::string>{menu_texts::kTrackOff, "Track 1 - [日本語]", "Track 2"}));
+  headless::ScriptPopup(0);
+  ShowTrackMenu(app, w, true, {{-1, "Disable"}, {3, "English"}});
+  auto a = w.Player->commands.TryGet(), b = w.Player->commands.TryGet();
+  ASSERT_TRUE(a && b);
+  EXPECT_EQ(a->Action, "audiotrack");
+  EXPECT_EQ(a->ID, 2);
+  EXPECT_EQ(b->Action, "subtrack");
+  EXPECT_EQ(b->ID, -1);
+}
+
+}  // namespace
+}  // namespace velton
