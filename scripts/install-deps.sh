@@ -20,8 +20,13 @@ packages=(
   python3 openssl
   # the yardstick of bench/video_compare.sh
   mpv
-  # the installed launcher is checked with desktop-file-validate
-  desktop-file-utils
+  # the installed launcher is checked with desktop-file-validate, the icon
+  # with GTK's own lookup (Debian's python3 with the GObject bindings), the
+  # file associations with xdg-mime
+  desktop-file-utils gtk-update-icon-cache python3-gi gir1.2-gtk-3.0 xdg-utils
+  # the media remote is driven by playerctl on a session bus of the test's
+  # own (dbus-daemon), watched with gdbus
+  playerctl dbus-daemon libglib2.0-bin
 )
 
 missing=()

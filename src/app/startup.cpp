@@ -4,6 +4,7 @@
 
 #include "app/fault.h"
 #include "app/forwarding.h"
+#include "app/media_remote.h"
 #include "app/texts.h"
 #include "app/window_proc.h"
 #include "base/diagnostics.h"
@@ -134,6 +135,7 @@ bool startGuarded(PlayerProcess& p, const std::vector<std::string>& args,
 
   Window* first = NewWindow(a, firstWindowKind(args), 0);
   if (!args.empty()) a.Pending.push_back(OpenRequest{args, 0, true});
+  StartRemote(a);
   platform::PostAppStart(first->Hwnd);
   p.Running = true;
   return true;
@@ -166,6 +168,8 @@ int FinishPlayer(PlayerProcess& p) {
   if (p.App) {
     Application& a = *p.App;
     if (p.Running && !a.Fault) SavePrefs(a);
+    // No request from outside reaches a player that is going.
+    StopRemote();
     if (!a.UITimes.MS.empty()) {
       Diag("ui handlers %zu, median %.2f ms, worst %.1f ms, over 16 ms %zu", a.UITimes.MS.size(),
            a.UITimes.Median(), a.UITimes.Worst(), a.UITimes.Over(16));

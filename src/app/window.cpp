@@ -8,6 +8,7 @@
 
 #include "app/application.h"
 #include "app/fault.h"
+#include "app/media_remote.h"
 #include "app/texts.h"
 #include "base/diagnostics.h"
 #include "base/logger.h"
@@ -248,6 +249,7 @@ void Snapshot(Application& app, Window& w, const struct Snapshot& s) {
     // Only the position moved: the progress region alone is redrawn.
     if (w.Time != oldTime) RefreshProgress(app, w);
     UpdateRecordTimer(app, w);
+    PublishRemote(app);
     return;
   }
   Refresh(app, w);
@@ -256,6 +258,8 @@ void Snapshot(Application& app, Window& w, const struct Snapshot& s) {
 void Refresh(Application& app, Window& w) {
   w.PaintDirty |= kDirtyAll;
   UpdateRecordTimer(app, w);
+  // Whatever the window shows anew, the desktop's remote may show too.
+  PublishRemote(app);
   if (w.Closing || platform::IsMinimized(w.Hwnd)) return;
   // Repainting over a fullscreen picture without controls would only disturb it.
   if (!(isVideo(w) && w.Fullscreen && w.ControlsHidden)) platform::InvalidateWindow(w.Hwnd);

@@ -7,6 +7,7 @@
 
 #include "app/application.h"
 #include "app/fault.h"
+#include "app/media_remote.h"
 #include "app/overlay_proc.h"
 #include "base/diagnostics.h"
 #include "input/actions.h"
@@ -34,6 +35,7 @@ void destroyed(Application& app, Window& w) {
   if (app.VideoWindow == &w) app.VideoWindow = nullptr;
   std::erase_if(app.Overlays, [h](const auto& o) { return o.second.Owner == h; });
   app.Windows.erase(h);  // w is gone from here on
+  PublishRemote(app);
   if (app.Windows.empty()) {
     // Nothing paints any more; fonts, layouts and icon images go.
     ReleaseDrawingCaches();

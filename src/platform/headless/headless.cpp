@@ -147,6 +147,7 @@ namespace headless {
 void Reset() {
   captureLibraryLog();
   ResetShell();
+  ResetRemote();
   auto& s = state();
   std::lock_guard<std::mutex> lock(s.mu);
   s.Sink = nullptr;

@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "base/error.h"
+#include "platform/media_remote.h"
 #include "platform/message_box.h"
 #include "platform/window.h"
 
@@ -83,5 +85,18 @@ std::vector<std::string> TakeLibraryWarnings();
 
 void ScriptAnswers(std::vector<platform::MessageAnswer> answers);
 std::vector<MessageRecord> Messages();
+
+// The remote control as the application left it: whether it was started
+// (and not stopped), the state it published last and how many times it
+// published. SendRemote hands a command to the application's handler as a
+// desktop client would; an error when the remote is not running. Reset
+// forgets it all; MakeRemoteUnavailable makes the next start fail, as
+// without a session bus.
+bool RemoteRunning();
+platform::RemoteState PublishedRemote();
+int RemotePublications();
+Error SendRemote(const platform::RemoteCommand& command);
+void MakeRemoteUnavailable();
+void ResetRemote();
 
 }  // namespace velton::headless
