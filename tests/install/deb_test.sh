@@ -10,20 +10,7 @@
 #   deb_test.sh BUILD_DIR
 set -euo pipefail
 build=$(cd "$1" && pwd)
-tmp=$(mktemp -d)
-xvfb=""
-player=""
-cleanup() {
-  [[ -n $player ]] && kill -KILL "$player" 2>/dev/null || true
-  [[ -n $xvfb ]] && kill "$xvfb" 2>/dev/null || true
-  chmod -R u+w "$tmp" 2>/dev/null || true
-  rm -rf "$tmp"
-}
-trap cleanup EXIT
-fail() {
-  echo "FAIL: $*" >&2
-  exit 1
-}
+source "$(dirname "$0")/common.sh"
 # Debian's own interpreter: the GObject bindings are a Debian package.
 py=/usr/bin/python3
 

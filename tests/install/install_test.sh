@@ -8,20 +8,7 @@
 #   install_test.sh BUILD_DIR
 set -euo pipefail
 build=$1
-tmp=$(mktemp -d)
-xvfb=""
-player=""
-cleanup() {
-  [[ -n $player ]] && kill -KILL "$player" 2>/dev/null || true
-  [[ -n $xvfb ]] && kill "$xvfb" 2>/dev/null || true
-  chmod -R u+w "$tmp" 2>/dev/null || true
-  rm -rf "$tmp"
-}
-trap cleanup EXIT
-fail() {
-  echo "FAIL: $*" >&2
-  exit 1
-}
+source "$(dirname "$0")/common.sh"
 
 prefix=$tmp/usr
 cmake --install "$build" --prefix "$prefix" >/dev/null

@@ -77,18 +77,10 @@ gboolean onOverlayDraw(GtkWidget* w, cairo_t*, gpointer data) {
   cairo_surface_t* surface = cairo_xlib_surface_create(
       GDK_DISPLAY_XDISPLAY(gdk_window_get_display(gw)), gdk_x11_window_get_xid(gw),
       GDK_VISUAL_XVISUAL(gdk_window_get_visual(gw)), width, height);
+  // In GDK units, as GTK's own contexts are; overlays are always painted whole.
+  cairo_surface_set_device_scale(surface, gs, gs);
   cairo_t* cr = cairo_create(surface);
-  cairo_scale(cr, 1.0 / gs, 1.0 / gs);
-  Painter p;
-  p.Backend = cr;
-  p.S = unitScale(w);
-  p.Width = gtk_widget_get_allocated_width(w) * gs;
-  p.Height = gtk_widget_get_allocated_height(w) * gs;
-  Event e;
-  e.type = EventType::Paint;
-  e.painter = &p;
-  e.area = Rect{0, 0, p.Width, p.Height};  // overlays are always painted whole
-  deliver(handleOf(data), e);
+  deliverPaint(w, cr, handleOf(data), Rect{0, 0, width, height});
   cairo_destroy(cr);
   cairo_surface_flush(surface);
   cairo_surface_destroy(surface);

@@ -82,6 +82,9 @@ WindowHandle handleOf(gpointer data);
 PointF windowPoint(GtkWidget* w, double x, double y);
 // Paint events for the handle from the drawing area's "draw".
 void connectPaint(GtkWidget* area, WindowHandle h);
+// Delivers a Paint event for the widget drawn through cr (in GDK units): a
+// painter in device pixels, and the damaged area in device pixels.
+void deliverPaint(GtkWidget* w, cairo_t* cr, WindowHandle h, Rect area);
 // Moves, presses, releases and lost captures of the drawing area, for the handle.
 void connectPointer(GtkWidget* area, WindowHandle h);
 // The wheel turn in 1/120 notches, positive away from the user; 0 for none.

@@ -45,30 +45,38 @@ PointF windowPoint(GtkWidget* w, double x, double y) {
   return PointF{x * f, y * f};
 }
 
+void deliverPaint(GtkWidget* w, cairo_t* cr, WindowHandle h, Rect area) {
+  const int gs = gdkScale(w);
+  // The painter works in device pixels; GDK hands a context in its own units.
+  cairo_save(cr);
+  cairo_scale(cr, 1.0 / gs, 1.0 / gs);
+  Painter p;
+  p.Backend = cr;
+  p.S = unitScale(w);
+  p.Width = gtk_widget_get_allocated_width(w) * gs;
+  p.Height = gtk_widget_get_allocated_height(w) * gs;
+  Event e;
+  e.type = EventType::Paint;
+  e.painter = &p;
+  e.area = area;
+  deliver(h, e);
+  cairo_restore(cr);
+}
+
 namespace {
 
 std::map<WindowHandle, std::set<guint16>>& heldKeys();
 
 gboolean onDraw(GtkWidget* area, cairo_t* cr, gpointer data) {
-  const WindowHandle h = handleOf(data);
   const int gs = gdkScale(area);
-  // The painter works in device pixels; GDK hands a context in its own units.
-  cairo_scale(cr, 1.0 / gs, 1.0 / gs);
-  // GDK clips the context to the damaged region; its extents are what the
-  // window's back buffer must bring up to date.
+  // GDK clips the context to the damaged region; its extents (in device
+  // pixels) are what the window's back buffer must bring up to date.
   double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
   cairo_clip_extents(cr, &x1, &y1, &x2, &y2);
-  Painter p;
-  p.Backend = cr;
-  p.S = unitScale(area);
-  p.Width = gtk_widget_get_allocated_width(area) * gs;
-  p.Height = gtk_widget_get_allocated_height(area) * gs;
-  Event e;
-  e.type = EventType::Paint;
-  e.painter = &p;
-  e.area = Rect{static_cast<int32_t>(std::floor(x1)), static_cast<int32_t>(std::floor(y1)),
-                static_cast<int32_t>(std::ceil(x2)), static_cast<int32_t>(std::ceil(y2))};
-  deliver(h, e);
+  deliverPaint(
+      area, cr, handleOf(data),
+      Rect{static_cast<int32_t>(std::floor(x1 * gs)), static_cast<int32_t>(std::floor(y1 * gs)),
+           static_cast<int32_t>(std::ceil(x2 * gs)), static_cast<int32_t>(std::ceil(y2 * gs))});
   return TRUE;
 }
 
