@@ -117,6 +117,24 @@ bool KeyDown(Application& app, Window& w, uint32_t key, uint32_t mods, bool repe
     if (!(repeat && (s.Action == "toggle" || s.Action == "fullscreen"))) Action(app, w, s.Action);
     return true;
   }
+  // The keyboard's media keys, when the desktop leaves them to the focused
+  // window (a desktop that speaks MPRIS takes them itself).
+  switch (key) {
+    case vk::MediaPlayPause:
+      Action(app, w, "toggle");
+      return true;
+    case vk::MediaNext:
+      Action(app, w, "next");
+      return true;
+    case vk::MediaPrevious:
+      Action(app, w, "previous");
+      return true;
+    case vk::MediaStop:
+      Action(app, w, "stop");
+      return true;
+    default:
+      break;
+  }
   if (mods != 0) return false;
   switch (key) {
     case vk::End:

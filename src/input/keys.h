@@ -23,6 +23,10 @@ enum : uint32_t {
   L = 76,
   O = 79,
   Q = 81,
+  MediaNext = 176,
+  MediaPrevious = 177,
+  MediaStop = 178,
+  MediaPlayPause = 179,
   Comma = 188,
 };
 }  // namespace vk

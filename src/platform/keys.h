@@ -34,6 +34,9 @@ inline constexpr unsigned Insert = 0xff63, Pause = 0xff13, Print = 0xff61;
 inline constexpr unsigned ScrollLock = 0xff14, Menu = 0xff67;
 inline constexpr unsigned Muhenkan = 0xff22, Henkan = 0xff23, HiraganaKatakana = 0xff27;
 inline constexpr unsigned ZenkakuHankaku = 0xff2a, EisuToggle = 0xff30;
+inline constexpr unsigned AudioPlay = 0x1008ff14, AudioStop = 0x1008ff15;
+inline constexpr unsigned AudioPrev = 0x1008ff16, AudioNext = 0x1008ff17;
+inline constexpr unsigned AudioPause = 0x1008ff31;
 }  // namespace keysym
 
 // GdkModifierType bits.
@@ -141,6 +144,16 @@ constexpr uint32_t VirtualKeyFromKeyval(unsigned keyval) {
       return 242;
     case ZenkakuHankaku:
       return 243;
+    // The keyboard's media keys, as Windows names them.
+    case AudioNext:
+      return 176;
+    case AudioPrev:
+      return 177;
+    case AudioStop:
+      return 178;
+    case AudioPlay:
+    case AudioPause:
+      return 179;
     default:
       return 0;
   }

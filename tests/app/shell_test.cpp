@@ -110,6 +110,11 @@ TEST(ShellKeys, PunctuationKeypadAndJapaneseKeysOfBothLayouts) {
       {"menu", 0xff67, 0xff67, 93},
       {"f12", 0xffc9, 0xffc9, 123},
       {"1 !", '1', '!', 49},
+      {"play", 0x1008ff14, 0x1008ff14, 179},
+      {"pause", 0x1008ff31, 0x1008ff31, 179},
+      {"next", 0x1008ff17, 0x1008ff17, 176},
+      {"previous", 0x1008ff16, 0x1008ff16, 177},
+      {"stop", 0x1008ff15, 0x1008ff15, 178},
   };
   for (const Row& r : rows)
     EXPECT_EQ(VirtualKeyFromKeyPair(r.Base, r.Shifted), r.VK) << r.key;

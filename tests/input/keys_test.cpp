@@ -40,6 +40,9 @@ TEST_F(KeysTest, ShortcutsRunTheirActionsAndOnlyTheSeekAndRateKeysRepeat) {
       {vk::Home, 0, false, {"seek 0"}, true},
       {vk::Right, kAlt, false, {}, false},
       {'X', 0, false, {}, false},
+      {vk::MediaPlayPause, 0, false, {"pause 0"}, true},
+      {vk::MediaNext, 0, false, {"load /music/t1.mp3"}, true},
+      {vk::MediaStop, 0, false, {"stop 0"}, true},
       {vk::Right, kShift, false, {}, false},
   };
   for (const Case& c : cases) {

@@ -41,6 +41,9 @@ static_assert(k::ScrollLock == GDK_KEY_Scroll_Lock && k::Menu == GDK_KEY_Menu);
 static_assert(k::Muhenkan == GDK_KEY_Muhenkan && k::Henkan == GDK_KEY_Henkan);
 static_assert(k::HiraganaKatakana == GDK_KEY_Hiragana_Katakana);
 static_assert(k::ZenkakuHankaku == GDK_KEY_Zenkaku_Hankaku && k::EisuToggle == GDK_KEY_Eisu_toggle);
+static_assert(k::AudioPlay == GDK_KEY_AudioPlay && k::AudioStop == GDK_KEY_AudioStop);
+static_assert(k::AudioPrev == GDK_KEY_AudioPrev && k::AudioNext == GDK_KEY_AudioNext);
+static_assert(k::AudioPause == GDK_KEY_AudioPause);
 static_assert(modmask::Shift == GDK_SHIFT_MASK && modmask::Control == GDK_CONTROL_MASK);
 static_assert(modmask::Alt == GDK_MOD1_MASK);
 
