@@ -73,13 +73,7 @@ grep -q 'audio/mpeg=velton-player.desktop' "$XDG_CONFIG_HOME/mimeapps.list" ||
 # The unpacked player, started by its command as the launcher starts it,
 # cannot write beside its executable (as root it runs as nobody) and keeps
 # its data in the user's folder.
-Xvfb -displayfd 5 -nolisten tcp -screen 0 1280x800x24 5>"$tmp/display" 2>/dev/null &
-xvfb=$!
-for _ in $(seq 100); do
-  [[ -s $tmp/display ]] && break
-  sleep 0.1
-done
-[[ -s $tmp/display ]] || fail "Xvfb did not start"
+start_xvfb
 chmod 755 "$tmp"
 chmod 777 "$XDG_DATA_HOME"
 as_user=()

@@ -42,13 +42,7 @@ for icon in logo settings repeat; do
 done
 
 # Started by its command name, as the launcher starts it, on a display of its own.
-Xvfb -displayfd 5 -nolisten tcp -screen 0 1280x800x24 5>"$tmp/display" 2>/dev/null &
-xvfb=$!
-for _ in $(seq 100); do
-  [[ -s $tmp/display ]] && break
-  sleep 0.1
-done
-[[ -s $tmp/display ]] || fail "Xvfb did not start"
+start_xvfb
 display=:$(head -n1 "$tmp/display")
 
 # start_player LOG TEXT [ENV...]: starts the installed player by its command
