@@ -5,7 +5,10 @@
 namespace velton {
 
 void HandlerTimes::Add(double ms) {
-  MS.push_back(static_cast<float>(ms));
+  // A day of a busy window is a few million entries; beyond that the
+  // figures are known well enough and the memory is better kept.
+  constexpr size_t kLimit = size_t{1} << 22;
+  if (MS.size() < kLimit) MS.push_back(static_cast<float>(ms));
 }
 
 double HandlerTimes::Median() const {
