@@ -11,6 +11,7 @@
 #include "media/expand_paths.h"
 #include "media/path_key.h"
 #include "platform/message_box.h"
+#include "render/playlist_layout.h"
 
 namespace velton {
 
@@ -214,7 +215,7 @@ void startTrack(Application& app, Window& w, const TrackRef& track, int index) {
   w.Status = texts::kLoading;
   const int n = static_cast<int>(w.Queue.Tracks.size());
   const int v = std::max(w.VisibleRows, 1);
-  w.Scroll = std::clamp(w.Scroll, 0, std::max(0, n - v));
+  w.Scroll = clampScroll(w.Scroll, n, v);
   if (index >= 0 && (index < w.Scroll || index >= w.Scroll + v)) w.Scroll = std::max(0, index - 2);
   RequestMeta(app, w);
   StartWave(app, w);

@@ -15,6 +15,7 @@
 #include "input/context_menu.h"
 #include "prefs/display_formats.h"
 #include "render/art.h"
+#include "render/video_screen.h"
 
 namespace velton {
 
@@ -307,8 +308,7 @@ void LayoutVideo(Application& app, Window& w) {
   int cw = 0, ch = 0;
   platform::ClientSize(w.Hwnd, cw, ch);
   const double W = cw / w.Scale, H = ch / w.Scale;
-  const Box box =
-      w.Fullscreen ? Box{0, 0, W, H} : Box{10, 59, std::max(W - 20, 1.0), std::max(H - 215, 1.0)};
+  const Box box = videoArea(W, H, w.Fullscreen);
   const auto px = [&](double v) { return static_cast<int32_t>(v * w.Scale); };
   if (!w.LastVideoBox || w.LastVideoBox->X != box.X || w.LastVideoBox->Y != box.Y ||
       w.LastVideoBox->W != box.W || w.LastVideoBox->H != box.H) {

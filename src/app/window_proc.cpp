@@ -17,6 +17,7 @@
 #include "platform/ui_loop.h"
 #include "render/paint_buffer.h"
 #include "render/painter.h"
+#include "render/playlist_layout.h"
 
 namespace velton {
 
@@ -49,7 +50,7 @@ void wheel(Application& app, Window& w, const Event& e) {
   const int notches = e.wheelDelta / 120;
   if (w.Kind == MediaKind::Music && w.ListBox.Contains(e.point.X, e.point.Y)) {
     const int n = static_cast<int>(w.Queue.Tracks.size());
-    w.Scroll = std::clamp(w.Scroll - 3 * notches, 0, std::max(0, n - std::max(w.VisibleRows, 1)));
+    w.Scroll = clampScroll(w.Scroll - 3 * notches, n, std::max(w.VisibleRows, 1));
     RequestMeta(app, w);
     Refresh(app, w);
   } else if (w.Kind != MediaKind::Settings) {

@@ -10,6 +10,7 @@
 #include "platform/shell.h"
 #include "prefs/display_formats.h"
 #include "render/paint_buffer.h"
+#include "render/playlist_layout.h"
 
 namespace velton {
 
@@ -316,7 +317,7 @@ void RemoveSelected(Application& app, Window& w) {
     LayoutVideo(app, w);
   }
   const int n = static_cast<int>(w.Queue.Tracks.size());
-  w.Scroll = std::clamp(w.Scroll, 0, std::max(0, n - std::max(w.VisibleRows, 1)));
+  w.Scroll = clampScroll(w.Scroll, n, std::max(w.VisibleRows, 1));
   RequestMeta(app, w);
   Refresh(app, w);
 }

@@ -10,6 +10,7 @@
 #include "render/music_layout.h"
 #include "render/paint_buffer.h"
 #include "render/playlist_layout.h"
+#include "render/video_screen.h"
 
 namespace velton {
 
@@ -65,8 +66,7 @@ int rowOf(const std::string& id) {
 }  // namespace
 
 Box VideoArea(const Window& w, double width, double height) {
-  if (w.Fullscreen) return Box{0, 0, width, height};
-  return Box{10, 59, std::max(width - 20, 1.0), std::max(height - 215, 1.0)};
+  return videoArea(width, height, w.Fullscreen);
 }
 
 std::optional<Hit> WindowHitTest(const Window& w, double x, double y) {

@@ -78,6 +78,12 @@ double wavePosition(bool draggingSeek, double dragValue, long long time, long lo
   return std::clamp(static_cast<double>(time) / static_cast<double>(length), 0.0, 1.0);
 }
 
+long long shownTime(bool draggingSeek, double dragValue, long long time, long long length) {
+  if (!draggingSeek) return time;
+  return static_cast<long long>(static_cast<double>(length) *
+                                wavePosition(true, dragValue, time, length));
+}
+
 Box coverPlacement(int width, int height, Box b) {
   if (width <= 0 || height <= 0) return b;
   const int side = std::min(width, height);

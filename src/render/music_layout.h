@@ -64,6 +64,9 @@ bool waveBarLit(double position, int i, int n);
 // The play position 0..1: the dragged value while the seek bar is dragged,
 // else time over length (0 without a length).
 double wavePosition(bool draggingSeek, double dragValue, long long time, long long length);
+// The elapsed time shown beside a seek bar: where the pointer would seek
+// while the bar is dragged, else the player's time.
+long long shownTime(bool draggingSeek, double dragValue, long long time, long long length);
 
 // Where a cover picture of width x height pixels is drawn so that its
 // centred square (origin in whole pixels) fills the box; the caller clips

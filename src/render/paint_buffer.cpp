@@ -72,10 +72,7 @@ void timeLabels(Painter& p, const Window& w) {
   const Box& b = w.WaveBox;
   TextStyle style;
   style.Size = 11;
-  // While the seek bar is dragged the label follows the pointer, not the player.
-  const int64_t shown = w.Dragging == "seek"
-                            ? static_cast<int64_t>(static_cast<double>(w.Length) * w.DragValue)
-                            : w.Time;
+  const long long shown = shownTime(w.Dragging == "seek", w.DragValue, w.Time, w.Length);
   Text(p, FormatTime(shown), PaletteColour(palette::text), style, Box{b.X, b.Y + b.H + 3, 90, 23});
   style.Align = kAlignRight;
   Text(p, FormatTime(w.Length), PaletteColour(palette::muted), style,

@@ -6,6 +6,7 @@
 #include "app/window.h"
 #include "media/track.h"
 #include "prefs/display_formats.h"
+#include "render/music_layout.h"
 #include "render/music_screen.h"
 #include "render/palette.h"
 #include "render/setup_card.h"
@@ -32,23 +33,16 @@ std::string fullscreenKey(const Application& app) {
 
 std::string currentName(const Window& w) {
   const TrackRef t = CurrentTrack(w);
-  return t ? fileNameOf(t->Path) : std::string(video_texts::kNoFile);
+  return t ? std::string(fileNameOf(t->Path)) : std::string(video_texts::kNoFile);
 }
 
 std::string times(const Window& w) {
-  // While the seek bar is dragged the time follows the pointer, not the player.
-  const int64_t shown = w.Dragging == "seek"
-                            ? static_cast<int64_t>(static_cast<double>(w.Length) * w.DragValue)
-                            : w.Time;
-  return FormatTime(shown) + " / " + FormatTime(w.Length);
+  return FormatTime(shownTime(w.Dragging == "seek", w.DragValue, w.Time, w.Length)) + " / " +
+         FormatTime(w.Length);
 }
 
 double seekValue(const Window& w) {
-  if (w.Dragging == "seek") return w.DragValue;
-  if (w.Length > 0) {
-    return std::clamp(static_cast<double>(w.Time) / static_cast<double>(w.Length), 0.0, 1.0);
-  }
-  return 0;
+  return wavePosition(w.Dragging == "seek", w.DragValue, w.Time, w.Length);
 }
 
 // The controls the bar and the overlay share, at the boxes given.
@@ -69,15 +63,13 @@ void controls(Painter& p, Window& w, const Layout& l, double nameSize, double ti
 
 }  // namespace
 
-std::string fileNameOf(const std::string& path) {
-  const size_t cut = path.find_last_of("/\\");
-  return cut == std::string::npos ? path : path.substr(cut + 1);
+Box videoArea(double W, double H, bool fullscreen) {
+  return fullscreen ? Box{0, 0, W, H} : Box{10, 59, std::max(1.0, W - 20), std::max(1.0, H - 215)};
 }
 
 VideoBarLayout videoBarLayout(double W, double H, bool fullscreen) {
   VideoBarLayout l;
-  l.Area =
-      fullscreen ? Box{0, 0, W, H} : Box{10, 59, std::max(1.0, W - 20), std::max(1.0, H - 215)};
+  l.Area = videoArea(W, H, fullscreen);
   const double g = l.Area.Y + l.Area.H + 5;  // the line just under the picture
   l.Name = Box{22, g, W - 250, 23};
   l.Times = Box{W - 230, g, 206, 23};

@@ -33,8 +33,8 @@ void Video(Painter& p, Application& app, Window& w, double width, double height)
 // The bottom overlay's content.
 void VideoOverlay(Painter& p, Application& app, Window& w, double width, double height);
 
-// The last part of a path after "/" or "\", or the whole path.
-std::string fileNameOf(const std::string& path);
+// The picture area of a client W x H units: the whole client in fullscreen.
+Box videoArea(double W, double H, bool fullscreen);
 
 namespace video_texts {
 inline constexpr const char* kNoFile = "ファイルを開いて再生";

@@ -13,9 +13,12 @@
 #include "app/window.h"
 #include "input/hit.h"
 #include "media/track.h"
+#include "render/music_layout.h"
 #include "render/palette.h"
 #include "render/setup_card.h"
 #include "render/video_screen.h"
+
+#include "render/music_layout.h"
 #include "render/widgets.h"
 #include "render_probe.h"
 
