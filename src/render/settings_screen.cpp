@@ -169,10 +169,8 @@ void cache(Painter& p, const Application& app, Window& w, double width) {
   Pill(p, w, "datadir", st::kOpenData, Box{477, 505, 205, 36});
   Text(p, prefs.WaveCacheAuto ? st::kAutoOn : st::kAutoOff, accent(), style(11, 500),
        Box{kContentX, 565, c, 25});
-  // The feedback of the limit field and the clearing, under the controls they answer.
-  if (!w.SettingsMessage.empty()) {
-    Text(p, w.SettingsMessage, accent(), style(11), Box{kContentX, 543, c, 22});
-  }
+  // The feedback of the limit field and of the clearing, between the two.
+  Text(p, w.SettingsMessage, accent(), style(11), Box{kContentX, 466, c, 24});
   Text(p, DataFolderNote(app.DataDir, app.ExeDir), colour(palette::faint), style(10),
        Box{kContentX, 600, c, 25});
 }
@@ -190,6 +188,7 @@ void about(Painter& p, const Application& app, Window& w, double width) {
   Paragraph(p, st::kKeptText, colour(palette::muted), Box{kContentX, 391, c, 81}, 12);
   Pill(p, w, "datadir", st::kOpenData, Box{kContentX, 505, 205, 36});
   Pill(p, w, "license", st::kLicense, Box{431, 505, 206, 36});
+  Text(p, w.SettingsMessage, accent(), style(11), Box{kContentX, 543, c, 22});
   // The play key as the user has bound it.
   std::string toggle = "Space";
   for (const Shortcut& s : app.Prefs.Keys) {
