@@ -89,8 +89,8 @@ TEST_F(SettingsTest, TabNumbersAreClampedAndSwitchingEndsCaptureAndEditing) {
   const struct {
     const char* id;
     int tab;
-  } cases[] = {{"tab:2", 2}, {"tab:9", 4}, {"tab:-3", 0}, {"tab:4", 4},
-               {"tab:1", 1}, {"tab:99999999999999999999", 4}};
+  } cases[] = {{"tab:2", 2}, {"tab:9", 4}, {"tab:-3", 0},
+               {"tab:4", 4}, {"tab:1", 1}, {"tab:99999999999999999999", 4}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.id);
     s().Capturing = 3;
@@ -109,12 +109,10 @@ TEST_F(SettingsTest, TogglesFlipTheirSettingAndSaveAtOnce) {
   const struct {
     const char* id;
     bool Preferences::*field;
-  } cases[] = {{"waveform", &Preferences::Waveform},
-               {"autoaddmusic", &Preferences::AutoAddPlayedMusic},
-               {"recursive", &Preferences::Recursive},
-               {"pauseother", &Preferences::PauseOther},
-               {"hardware", &Preferences::Hardware},
-               {"cacheauto", &Preferences::WaveCacheAuto}};
+  } cases[] = {
+      {"waveform", &Preferences::Waveform},   {"autoaddmusic", &Preferences::AutoAddPlayedMusic},
+      {"recursive", &Preferences::Recursive}, {"pauseother", &Preferences::PauseOther},
+      {"hardware", &Preferences::Hardware},   {"cacheauto", &Preferences::WaveCacheAuto}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.id);
     const bool before = app.Prefs.*c.field;
@@ -299,11 +297,20 @@ TEST_F(SettingsTest, CaptureTakesTheNextValidKey) {
       {"right Ctrl alone", 0, {163, kCtrl}, true, ""},
       {"Esc", 0, {27, 0}, false, txt::kCaptureCancelled},
       {"a reserved key", 0, {9, 0}, true, "予約済みのキーは使えません 別のキーを押してください。"},
-      {"a fixed command", 0, {'O', kCtrl}, true,
+      {"a fixed command",
+       0,
+       {'O', kCtrl},
+       true,
        "予約済みのキーは使えません 別のキーを押してください。"},
-      {"a key in use", 0, {'A', 0}, true,
+      {"a key in use",
+       0,
+       {'A', 0},
+       true,
        "同じキーが別の操作に設定されています 別のキーを押してください。"},
-      {"a free combination", 0, {'P', kCtrlShift}, false,
+      {"a free combination",
+       0,
+       {'P', kCtrlShift},
+       false,
        "「再生 / 一時停止」を Ctrl + Shift + P に変更しました。"},
       {"its own key again", 4, {39, 0}, false, "「5秒進む」を → に変更しました。"},
   };
