@@ -62,13 +62,8 @@ void pruneInBackground(Application& app, WindowHandle h, int limitMB) {
   });
 }
 
-int chooseFrom(WindowHandle h, const std::vector<std::string>& items, int checked) {
-  const int chosen = platform::Popup(h, items, checked);
-  return chosen >= 0 && chosen < static_cast<int>(items.size()) ? chosen : -1;
-}
-
 void chooseTheme(Application& app, WindowHandle h) {
-  const int chosen = chooseFrom(h, ThemeMenuLabels(), app.Prefs.Theme);
+  const int chosen = platform::PopupChoice(h, ThemeMenuLabels(), app.Prefs.Theme);
   if (chosen < 0) return;
   app.Prefs.Theme = chosen;
   setPalette(chosen);
@@ -80,7 +75,7 @@ void chooseTheme(Application& app, WindowHandle h) {
 }
 
 void chooseAccent(Application& app, WindowHandle h) {
-  const int chosen = chooseFrom(h, AccentLabels(), app.Prefs.Accent);
+  const int chosen = platform::PopupChoice(h, AccentLabels(), app.Prefs.Accent);
   if (chosen < 0) return;
   app.Prefs.Accent = chosen;
   SavePrefs(app);
@@ -93,7 +88,7 @@ void chooseDefaultRate(Application& app, WindowHandle h) {
   for (double r : rates)
     labels.push_back(RateLabel(r));
   // No entry is checked: the menu offers rates, it does not report one.
-  const int chosen = chooseFrom(h, labels, -1);
+  const int chosen = platform::PopupChoice(h, labels, -1);
   if (chosen < 0) return;
   app.Prefs.DefaultRate = rates[static_cast<size_t>(chosen)];
   SavePrefs(app);

@@ -25,15 +25,6 @@ uint32_t colour(palette::Slot s) {
   return PaletteColour(s);
 }
 
-TextStyle style(double size, int weight = 400, int align = kAlignLeft) {
-  TextStyle t;
-  t.Size = size;
-  t.Weight = weight;
-  t.Align = align;
-  t.Ellipsize = true;
-  return t;
-}
-
 void separator(Painter& p, double y, double width) {
   Line(p, colour(palette::stroke), PointF{kContentX, y}, PointF{width - 27, y}, 1);
 }
@@ -48,7 +39,7 @@ void sideBar(Painter& p, Window& w, double height) {
     } else if (w.Hover == id) {
       Round(p, colour(palette::hover), 0, b, 6);
     }
-    Text(p, st::kTabLabels[i], colour(palette::text), style(12, 500, kAlignCentre), b);
+    Text(p, st::kTabLabels[i], colour(palette::text), LineStyle(12, 500, kAlignCentre), b);
     w.Hits.push_back(Hit{id, b, st::kTabLabels[i]});
   }
 }
@@ -95,8 +86,8 @@ void general(Painter& p, const Application& app, Window& w, double width) {
   const double c = width - 236;
   const Preferences& prefs = app.Prefs;
   for (const GeneralRow& r : kGeneralRows) {
-    Text(p, r.Label, colour(palette::text), style(13, 500), Box{kContentX, r.Y, c - 173, 24});
-    Text(p, r.Description, colour(palette::muted), style(10),
+    Text(p, r.Label, colour(palette::text), LineStyle(13, 500), Box{kContentX, r.Y, c - 173, 24});
+    Text(p, r.Description, colour(palette::muted), LineStyle(10),
          Box{kContentX, r.Y + 24, c - 173, 22});
     separator(p, r.Y + 53, width);
     const std::string id = r.ID;
@@ -116,87 +107,92 @@ void general(Painter& p, const Application& app, Window& w, double width) {
 
 void shortcuts(Painter& p, const Application& app, Window& w, double width) {
   const double c = width - 236;
-  Text(p, st::kShortcutsLead, colour(palette::muted), style(12), Box{kContentX, 124, c, 25});
-  Text(p, st::kShortcutsHint, colour(palette::faint), style(11), Box{kContentX, 150, c, 22});
+  Text(p, st::kShortcutsLead, colour(palette::muted), LineStyle(12), Box{kContentX, 124, c, 25});
+  Text(p, st::kShortcutsHint, colour(palette::faint), LineStyle(11), Box{kContentX, 150, c, 22});
   const std::vector<Shortcut>& keys = app.Prefs.Keys;
   for (size_t j = 0; j < keys.size(); ++j) {
     const double y = 191 + 56.0 * static_cast<double>(j);
     const std::string* label = ActionLabel(keys[j].Action);
-    Text(p, label != nullptr ? *label : keys[j].Action, colour(palette::text), style(13),
+    Text(p, label != nullptr ? *label : keys[j].Action, colour(palette::text), LineStyle(13),
          Box{219, y + 4, c - 236, 35});
     const Box b{width - 244, y, 213, 42};
     const bool capturing = static_cast<int>(j) == w.Capturing;
     Round(p, capturing ? accentDim() : colour(palette::well),
           capturing ? accent() : colour(palette::stroke), b, 7);
     Text(p, capturing ? st::kPressAKey : KeyLabel(keys[j]), colour(palette::text),
-         style(13, 500, kAlignCentre), b);
+         LineStyle(13, 500, kAlignCentre), b);
     w.Hits.push_back(Hit{Sprintf("bind:%d", static_cast<int>(j)), b, st::kBindTip});
   }
   Pill(p, w, "resetkeys", st::kResetKeys, Box{kContentX, 552, 260, 36});
-  Text(p, w.SettingsMessage, accent(), style(11), Box{kContentX, 598, c, 30});
+  Text(p, w.SettingsMessage, accent(), LineStyle(11), Box{kContentX, 598, c, 30});
 }
 
 void cache(Painter& p, const Application& app, Window& w, double width) {
   const double c = width - 236;
   const Preferences& prefs = app.Prefs;
-  Text(p, st::kCacheTitle, colour(palette::text), style(15, 600), Box{kContentX, 134, c, 30});
+  Text(p, st::kCacheTitle, colour(palette::text), LineStyle(15, 600), Box{kContentX, 134, c, 30});
   Paragraph(p, st::kCacheAbout, colour(palette::muted), Box{kContentX, 174, c - 8, 58}, 12);
 
-  Text(p, st::kCacheUsage, colour(palette::text), style(12, 500), Box{kContentX, 257, 180, 26});
+  Text(p, st::kCacheUsage, colour(palette::text), LineStyle(12, 500), Box{kContentX, 257, 180, 26});
   const std::string usage =
       w.CacheBytes < 0 ? st::kCacheCounting
                        : Sprintf(st::kCacheUsageValue, FormatCacheSize(w.CacheBytes).c_str(),
                                  static_cast<int>(w.CacheFiles));
-  Text(p, usage, accent(), style(12, 500, kAlignRight), Box{400, 257, c - 190, 26});
+  Text(p, usage, accent(), LineStyle(12, 500, kAlignRight), Box{400, 257, c - 190, 26});
   separator(p, 294, width);
 
-  Text(p, st::kAutoClean, colour(palette::text), style(13, 500), Box{kContentX, 319, c - 120, 26});
-  Text(p, st::kAutoCleanNote, colour(palette::muted), style(10), Box{kContentX, 345, c - 120, 22});
+  Text(p, st::kAutoClean, colour(palette::text), LineStyle(13, 500),
+       Box{kContentX, 319, c - 120, 26});
+  Text(p, st::kAutoCleanNote, colour(palette::muted), LineStyle(10),
+       Box{kContentX, 345, c - 120, 22});
   Toggle(p, w, "cacheauto", prefs.WaveCacheAuto, Box{width - 87, 324, 56, 27});
   separator(p, 382, width);
 
-  Text(p, st::kCacheLimit, colour(palette::text), style(13, 500), Box{kContentX, 407, c - 200, 26});
-  Text(p, st::kCacheLimitNote, colour(palette::muted), style(10), Box{kContentX, 433, c - 200, 22});
+  Text(p, st::kCacheLimit, colour(palette::text), LineStyle(13, 500),
+       Box{kContentX, 407, c - 200, 26});
+  Text(p, st::kCacheLimitNote, colour(palette::muted), LineStyle(10),
+       Box{kContentX, 433, c - 200, 22});
   const Box box{width - 178, 411, 96, 34};
   Round(p, colour(palette::well), w.CacheLimitEditing ? accent() : colour(palette::stroke), box, 6);
   const std::string value =
       w.CacheLimitEditing ? w.CacheLimitText + "│" : std::to_string(prefs.WaveCacheLimitMB);
-  Text(p, value, colour(palette::text), style(12, 500, kAlignCentre), box);
-  Text(p, "MB", colour(palette::muted), style(11, 500), Box{width - 75, 411, 46, 34});
+  Text(p, value, colour(palette::text), LineStyle(12, 500, kAlignCentre), box);
+  Text(p, "MB", colour(palette::muted), LineStyle(11, 500), Box{width - 75, 411, 46, 34});
   w.Hits.push_back(Hit{"cachelimit", box, st::kCacheLimitTip});
 
   Pill(p, w, "cleancache", st::kCleanCache, Box{kContentX, 505, 250, 36});
   Pill(p, w, "datadir", st::kOpenData, Box{477, 505, 205, 36});
-  Text(p, prefs.WaveCacheAuto ? st::kAutoOn : st::kAutoOff, accent(), style(11, 500),
+  Text(p, prefs.WaveCacheAuto ? st::kAutoOn : st::kAutoOff, accent(), LineStyle(11, 500),
        Box{kContentX, 565, c, 25});
   // The feedback of the limit field and of the clearing, between the two.
-  Text(p, w.SettingsMessage, accent(), style(11), Box{kContentX, 466, c, 24});
-  Text(p, DataFolderNote(app.DataDir, app.ExeDir), colour(palette::faint), style(10),
+  Text(p, w.SettingsMessage, accent(), LineStyle(11), Box{kContentX, 466, c, 24});
+  Text(p, DataFolderNote(app.DataDir, app.ExeDir), colour(palette::faint), LineStyle(10),
        Box{kContentX, 600, c, 25});
 }
 
 void about(Painter& p, const Application& app, Window& w, double width) {
   const double c = width - 236;
   Text(p, Sprintf(st::kAboutLine, platform::SystemLabel().c_str(), VELTON_VERSION), accent(),
-       style(13), Box{kContentX, 134, c, 28});
+       LineStyle(13), Box{kContentX, 134, c, 28});
   Paragraph(p, st::kAboutText, colour(palette::muted), Box{kContentX, 188, c - 12, 67}, 13);
-  Text(p, st::kEngine, colour(palette::text), style(12, 600), Box{kContentX, 273, 150, 27});
+  Text(p, st::kEngine, colour(palette::text), LineStyle(12, 600), Box{kContentX, 273, 150, 27});
   const std::string engine =
       app.Ready && app.VLC ? "LibVLC " + app.VLC->Version : st::kEngineNotReady;
-  Text(p, engine, colour(palette::muted), style(12), Box{kContentX, 305, c, 26});
-  Text(p, st::kKept, colour(palette::text), style(12, 600), Box{kContentX, 353, c, 27});
+  Text(p, engine, colour(palette::muted), LineStyle(12), Box{kContentX, 305, c, 26});
+  Text(p, st::kKept, colour(palette::text), LineStyle(12, 600), Box{kContentX, 353, c, 27});
   Paragraph(p, st::kKeptText, colour(palette::muted), Box{kContentX, 391, c, 81}, 12);
   Pill(p, w, "datadir", st::kOpenData, Box{kContentX, 505, 205, 36});
   Pill(p, w, "license", st::kLicense, Box{431, 505, 206, 36});
-  Text(p, w.SettingsMessage, accent(), style(11), Box{kContentX, 543, c, 22});
+  Text(p, w.SettingsMessage, accent(), LineStyle(11), Box{kContentX, 543, c, 22});
   // The play key as the user has bound it.
   std::string toggle = "Space";
   for (const Shortcut& s : app.Prefs.Keys) {
     if (s.Action == "toggle") toggle = KeyLabel(s);
   }
-  Text(p, toggle + st::kSpaceNote, colour(palette::faint), style(10), Box{kContentX, 570, c, 24});
+  Text(p, toggle + st::kSpaceNote, colour(palette::faint), LineStyle(10),
+       Box{kContentX, 570, c, 24});
   // Where the data lives, as on the cache page: the about page is where people look for it.
-  Text(p, DataFolderNote(app.DataDir, app.ExeDir), colour(palette::faint), style(10),
+  Text(p, DataFolderNote(app.DataDir, app.ExeDir), colour(palette::faint), LineStyle(10),
        Box{kContentX, 596, c, 24});
 }
 
@@ -205,7 +201,7 @@ void foot(Painter& p, Window& w, double width, double height) {
   // A failed save is the one news the foot must not hide.
   const bool failed = w.Status == texts::kSettingsNotSaved;
   Text(p, failed ? texts::kSettingsNotSaved : st::kAutoSaved,
-       failed ? accent() : colour(palette::muted), style(10),
+       failed ? accent() : colour(palette::muted), LineStyle(10),
        Box{23, height - 36, width - 200, 26});
   Button(p, w, "backsettings", "", st::kBack, false, Box{width - 176, height - 38, 153, 29});
 }
@@ -247,7 +243,7 @@ std::string DataFolderNote(const std::string& dataDir, const std::string& exeDir
 void Settings(Painter& p, Application& app, Window& w, double width, double height) {
   const int tab = w.SettingsTab >= 0 && w.SettingsTab < kSettingsTabs ? w.SettingsTab : 0;
   sideBar(p, w, height);
-  TextStyle heading = style(23, 600);
+  TextStyle heading = LineStyle(23, 600);
   heading.Serif = tab == 3;
   Text(p, settings_texts::kHeadings[tab], colour(palette::text), heading,
        Box{kContentX, 79, width - 236, 36});

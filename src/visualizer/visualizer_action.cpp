@@ -6,16 +6,6 @@
 
 namespace velton {
 
-namespace {
-
-// The entry chosen from a menu of items, or -1 when it was dismissed.
-int choose(WindowHandle owner, const std::vector<std::string>& items, int checked) {
-  const int chosen = platform::Popup(owner, items, checked);
-  return chosen >= 0 && chosen < static_cast<int>(items.size()) ? chosen : -1;
-}
-
-}  // namespace
-
 bool VisualizerAction(Application& app, Window& w, const std::string& id) {
   if (!id.starts_with("vis:") || id.size() <= 4) return false;
   // A menu runs a loop of its own: from here on only the handle is used,
@@ -27,17 +17,20 @@ bool VisualizerAction(Application& app, Window& w, const std::string& id) {
   } else if (id == "vis:reduced") {
     v.Reduced = !v.Reduced;
   } else if (id == "vis:mode") {
-    if (const int c = choose(h, VisualModeLabels(), v.Mode); c >= 0) app.Prefs.Visualizer.Mode = c;
+    if (const int c = platform::PopupChoice(h, VisualModeLabels(), v.Mode); c >= 0)
+      app.Prefs.Visualizer.Mode = c;
   } else if (id == "vis:fps") {
-    if (const int c = choose(h, VisualFPSLabels(), v.FPS == 60 ? 1 : 0); c >= 0) {
+    if (const int c = platform::PopupChoice(h, VisualFPSLabels(), v.FPS == 60 ? 1 : 0); c >= 0) {
       app.Prefs.Visualizer.FPS = c == 1 ? 60 : 30;
     }
   } else if (id == "vis:gain") {
-    if (const int c = choose(h, VisualGainLabels(), v.Gain / 25 - 1); c >= 0) {
+    if (const int c = platform::PopupChoice(h, VisualGainLabels(), v.Gain / 25 - 1); c >= 0) {
       app.Prefs.Visualizer.Gain = 25 * c + 25;
     }
   } else if (id == "vis:cat") {
-    if (const int c = choose(h, CatCharacterLabels(), CatCharacterIndex(v.CatCharacter)); c >= 0) {
+    if (const int c =
+            platform::PopupChoice(h, CatCharacterLabels(), CatCharacterIndex(v.CatCharacter));
+        c >= 0) {
       app.Prefs.Visualizer.CatCharacter = std::string(1, static_cast<char>('A' + c));
     }
   }

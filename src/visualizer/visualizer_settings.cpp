@@ -13,15 +13,9 @@ namespace {
 // One row: title, description and the line under it.
 void row(Painter& p, const char* title, const char* description, double x, double width,
          double right, double y) {
-  TextStyle t;
-  t.Weight = 500;
-  t.Size = 13;
-  t.Ellipsize = true;
-  Text(p, title, PaletteColour(palette::text), t, Box{x, y, width - 190, 25});
-  TextStyle d;
-  d.Size = 10;
-  d.Ellipsize = true;
-  Text(p, description, PaletteColour(palette::muted), d, Box{x, y + 26, width - 12, 23});
+  Text(p, title, PaletteColour(palette::text), LineStyle(13, 500), Box{x, y, width - 190, 25});
+  Text(p, description, PaletteColour(palette::muted), LineStyle(10),
+       Box{x, y + 26, width - 12, 23});
   Line(p, PaletteColour(palette::stroke), PointF{x, y + 64}, PointF{right - 27, y + 64}, 1);
 }
 
