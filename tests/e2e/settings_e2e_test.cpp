@@ -31,8 +31,7 @@ struct SettingsE2ETest : AlbumE2E {
   void tab(const std::string& id, int i) { click(id, 26 + 75, 85 + 49 * i + 20); }
   std::string settingsFile() { return testing::ReadFile(dir / "data/settings.json"); }
   bool fileHas(const std::string& text) {
-    return testing::Eventually(
-        [&] { return settingsFile().find(text) != std::string::npos; }, 10s);
+    return testing::Eventually([&] { return settingsFile().find(text) != std::string::npos; }, 10s);
   }
   // The colour of one pixel of a window, as 0xAARRGGBB.
   uint32_t pixel(const std::string& id, int px, int py) {
@@ -72,10 +71,12 @@ TEST_F(SettingsE2ETest, TheSettingsWindowChangesWhatThePlayerDoes) {
   keys(settings, "ctrl+shift+p");
   ASSERT_TRUE(waitLog("diag: shortcut toggle = 80 5")) << log();
   EXPECT_TRUE(fileHas("\"key\": 80")) << settingsFile();
+  x.Run("xdotool windowfocus --sync " + music);
   keys(music, "ctrl+shift+p");
   EXPECT_TRUE(waitLog(stateLine(4, 1))) << log();
 
   // A cache limit typed in and confirmed with Enter.
+  x.Run("xdotool windowfocus --sync " + settings);
   tab(settings, 2);
   click(settings, kSettingsWidth - 178 + 48, 411 + 17);  // "cachelimit"
   ASSERT_TRUE(waitLog("diag: action cachelimit")) << log();
