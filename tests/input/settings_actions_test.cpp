@@ -406,6 +406,20 @@ TEST_F(SettingsTest, TheFolderAndTheManualOpenWithTheDesktop) {
             (std::vector<std::string>{app.DataDir, dir / "README-JA.html"}));
 }
 
+TEST_F(SettingsTest, TabWalksThePageAndEnterPressesTheFocusedControl) {
+  s().Hits = {Hit{"tab:0", {}, ""}, Hit{"tab:1", {}, ""}, Hit{"backsettings", {}, ""}};
+  EXPECT_TRUE(key(9));
+  EXPECT_EQ(s().FocusID, "tab:0");
+  EXPECT_TRUE(key(9));
+  EXPECT_TRUE(key(13));
+  EXPECT_EQ(s().SettingsTab, 1);
+  EXPECT_TRUE(key(9, kShift));
+  EXPECT_EQ(s().FocusID, "tab:0");
+  // Other keys are the system's.
+  EXPECT_FALSE(key('A'));
+  EXPECT_FALSE(key(32, kCtrl));
+}
+
 TEST_F(SettingsTest, TheWayBackClosesTheSettingsWindow) {
   const WindowHandle h = s().Hwnd;
   act("backsettings");
