@@ -18,14 +18,13 @@ work=$(mktemp -d)
 pid=
 trap 'kill $pid $xvfb 2>/dev/null || true; rm -rf "$work"' EXIT
 
-command -v mpv >/dev/null || { echo "mpv is missing (scripts/install-deps.sh installs it)" >&2; exit 1; }
 source "$root/bench/xvfb.sh"
+need_mpv
 start_xvfb
 song=$work/song.mp3
 ffmpeg -nostdin -loglevel error -y -f lavfi -i "anoisesrc=color=pink:duration=300:amplitude=0.3" \
   -ac 2 -ar 44100 -b:a 192k "$song"
 
-rss() { awk '$1 == "VmRSS:" {print $2}' /proc/"$1"/status; }
 # The OpenGL implementation mapped into the process: Mesa's drivers and the
 # LLVM they compile with (the small GL dispatch libraries that programs link
 # are left out: they cost next to nothing until a driver is loaded).
