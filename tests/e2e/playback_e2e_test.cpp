@@ -45,6 +45,9 @@ TEST_F(PlaybackE2ETest, AnMp3PlaysWithoutOpenGLAndWithCNumbersUnderAGermanLocale
   ASSERT_TRUE(german.ok) << testing::kCommaLocale << " is missing";
   const std::string mp3 = tone(dir / "tone.mp3", 6);
   extraEnv["LANG"] = testing::kCommaLocale;
+  // GDK keeps what its OpenGL probe found on the root window, and a later
+  // program on the display skips the probe: meet the display as the first.
+  x.Run("xprop -root -remove GDK_VISUALS");
   testing::Child& player = launch({mp3});
   ASSERT_TRUE(waitLog("diag: state 3 in \"VELTON Music\"", 20s)) << log();
   const std::string maps = testing::ReadFile("/proc/" + std::to_string(player.pid) + "/maps");
