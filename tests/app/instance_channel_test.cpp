@@ -109,7 +109,8 @@ TEST(InstanceFolderTest, AFallbackFolderThatIsNotPrivateIsRefused) {
 // byte it is sent. Set up by the child itself: as root, whatever the
 // scenario needs (binding a socket, locking a file), then it becomes the
 // other user before it listens, so the kernel records that user as the
-// listener.
+// listener. The child makes only system calls: every name it needs is made
+// before the fork, since another thread may hold the allocator's lock then.
 struct Squatter {
   // setup runs in the child as root; returns the bound socket or -1.
   template <typename Setup>
@@ -215,7 +216,8 @@ struct SquatTest : ::testing::Test, PlayerRun {
 };
 
 TEST_F(SquatTest, AnotherUsersListenerOnTheOldNameReceivesNothing) {
-  Squatter squatter([&] { return bindAbstract(name()); });
+  const std::string held = name();
+  Squatter squatter([&] { return bindAbstract(held); });
   ASSERT_TRUE(squatter.listening);
   // The player starts as the primary, and a second start reaches it.
   ASSERT_TRUE(start({"first.mp3"}));
@@ -233,8 +235,9 @@ TEST_F(SquatTest, AnotherUsersListenerHoldingTheNameIsSentNothingAndTheStartFail
   const auto channel = InstanceChannelPath(dataDir());
   ASSERT_TRUE(channel.ok()) << channel.err.text;
   const std::string& path = channel.value;
+  const std::string lockPath = path + ".lock";
   Squatter squatter([&] {
-    const int lock = ::open((path + ".lock").c_str(), O_RDWR | O_CREAT, 0600);
+    const int lock = ::open(lockPath.c_str(), O_RDWR | O_CREAT, 0600);
     if (lock < 0 || ::flock(lock, LOCK_EX | LOCK_NB) != 0) return -1;
     return bindPath(path);
   });
@@ -266,11 +269,12 @@ TEST_F(SquatTest, AFallbackFolderMadeByAnotherUserIsNotUsed) {
 TEST_F(SquatTest, ARuntimeFolderOfAnotherUserIsPassedOver) {
   const std::string theirs = tmp / "run-nobody";
   const ScopedEnv xdg("XDG_RUNTIME_DIR", theirs);
+  const std::string path = JoinPath(theirs, name());
   Squatter squatter([&] {
     if (::mkdir(theirs.c_str(), 0700) != 0 || ::chown(theirs.c_str(), kNobody, kNobody) != 0) {
       return -1;
     }
-    return bindPath(JoinPath(theirs, name()));
+    return bindPath(path);
   });
   ASSERT_TRUE(squatter.listening);
   ASSERT_TRUE(start({"/music/secret.mp3"}));
