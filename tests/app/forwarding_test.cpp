@@ -345,6 +345,9 @@ TEST(ForwardingTest, TheLockIsFreeAgainOnceReleased) {
     Primary first;
     name = first.name;
   }
+  // Nothing is left behind in the folder.
+  EXPECT_FALSE(std::filesystem::exists(name));
+  EXPECT_FALSE(std::filesystem::exists(name + ".lock"));
   platform::InstanceLock again;
   EXPECT_EQ(platform::AcquireInstanceLock(name, again), platform::LockOutcome::Primary);
   platform::ReleaseInstanceLock(again);

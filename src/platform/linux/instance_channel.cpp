@@ -220,18 +220,47 @@ Result<std::string> InstanceFolder() {
   return {dir, NoError()};
 }
 
+namespace {
+
+// Whether the open file is still the one under the name: a player that ends
+// removes its lock file while it holds the lock, and a lock taken on the
+// removed file afterwards would be a lock nobody else sees.
+bool stillNamed(int file, const std::string& name) {
+  struct stat held {
+  }, named{};
+  return ::fstat(file, &held) == 0 && ::lstat(name.c_str(), &named) == 0 &&
+         held.st_dev == named.st_dev && held.st_ino == named.st_ino;
+}
+
+// The locked lock file, -1 when another process holds it (busy set) or it
+// cannot be had.
+int lockFile(const std::string& name, bool& busy) {
+  busy = false;
+  // Each retry follows a player that removed the file in between; a few
+  // suffice unless players end and start without pause.
+  for (int attempt = 0; attempt < 16; ++attempt) {
+    const int file = ::open(name.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (file < 0) return -1;
+    if (::flock(file, LOCK_EX | LOCK_NB) != 0) {
+      busy = errno == EWOULDBLOCK;
+      ::close(file);
+      return -1;
+    }
+    if (stillNamed(file, name)) return file;
+    ::close(file);
+  }
+  return -1;
+}
+
+}  // namespace
+
 LockOutcome AcquireInstanceLock(const std::string& path, InstanceLock& lock) {
   sockaddr_un addr{};
   socklen_t len = 0;
   if (!socketAddress(path, addr, len)) return LockOutcome::Primary;
-  const std::string lockPath = path + ".lock";
-  const int file = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
-  if (file < 0) return LockOutcome::Primary;
-  if (::flock(file, LOCK_EX | LOCK_NB) != 0) {
-    const int err = errno;
-    ::close(file);
-    return err == EWOULDBLOCK ? LockOutcome::Secondary : LockOutcome::Primary;
-  }
+  bool busy = false;
+  const int file = lockFile(path + ".lock", busy);
+  if (file < 0) return busy ? LockOutcome::Secondary : LockOutcome::Primary;
   // The lock is ours: a socket file left by a player that ended without
   // removing it (a crash) is stale.
   ::unlink(path.c_str());
@@ -248,11 +277,11 @@ LockOutcome AcquireInstanceLock(const std::string& path, InstanceLock& lock) {
 }
 
 void ReleaseInstanceLock(InstanceLock& lock) {
-  // The socket goes while the lock is still held, so it never removes the
-  // socket of a player that took the lock next. The lock file stays: removing
-  // it would let two processes lock two different files of the same name.
+  // Both files go while the lock is still held, so neither can be one that a
+  // player which took the lock next has made.
   if (lock.held()) {
     ::unlink(lock.path.c_str());
+    ::unlink((lock.path + ".lock").c_str());
     ::close(static_cast<int>(lock.native));
   }
   if (lock.file >= 0) ::close(static_cast<int>(lock.file));
