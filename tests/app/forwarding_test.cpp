@@ -127,11 +127,8 @@ TEST(ForwardPayloadTest, TheEnvelopeMustBeOursAndHoldOneByteToTwoMebibytes) {
 
 // A private folder of the test's own for the channels it makes.
 const std::string& channelFolder() {
-  static const std::string dir = [] {
-    char tmpl[] = "/tmp/velton-channels-XXXXXX";  // made owner-only
-    return std::string(::mkdtemp(tmpl));
-  }();
-  return dir;
+  static const testing::TempDir dir;  // made owner-only, removed at exit
+  return dir.path;
 }
 
 // A primary serving a unique name on a real socket, recording what it is
