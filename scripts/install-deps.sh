@@ -27,6 +27,8 @@ packages=(
   # the media remote is driven by playerctl on a session bus of the test's
   # own (dbus-daemon), watched with gdbus
   playerctl dbus-daemon libglib2.0-bin
+  # numbers are tested under a comma-decimal locale, generated from these
+  locales
 )
 
 missing=()
@@ -36,8 +38,10 @@ for p in "${packages[@]}"; do
   fi
 done
 
+here=$(cd "$(dirname "$0")" && pwd)
 if ((${#missing[@]} == 0)); then
   echo "install-deps: all packages present"
+  bash "$here/test-locales.sh"
   exit 0
 fi
 
@@ -46,3 +50,4 @@ if [[ $(id -u) -ne 0 ]]; then sudo="sudo"; fi
 echo "install-deps: installing ${missing[*]}"
 $sudo apt-get update -qq
 DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+bash "$here/test-locales.sh"

@@ -6,6 +6,7 @@
 #include "base/diagnostics.h"
 #include "base/json.h"
 #include "base/json_writer.h"
+#include "base/strings.h"
 #include "base/utf8.h"
 #include "platform/path_rules.h"
 #include "platform/sha256.h"
@@ -25,6 +26,12 @@ std::string InstanceKey(const std::string& dataDir) {
 
 std::string InstanceName(const std::string& dataDir) {
   return "VELTONPlayer-" + InstanceKey(dataDir);
+}
+
+Result<std::string> InstanceChannelPath(const std::string& dataDir) {
+  auto folder = platform::InstanceFolder();
+  if (!folder.ok()) return folder;
+  return {JoinPath(folder.value, InstanceName(dataDir)), NoError()};
 }
 
 namespace {
@@ -126,15 +133,18 @@ bool AdmitForward(const platform::ForwardHeader& header) {
   return header.Tag == kForwardTag && header.Size >= 1 && header.Size <= kForwardLimit;
 }
 
-bool ForwardToPrimary(const std::string& name, const std::vector<std::string>& args,
-                      const ForwardPolicy& policy) {
+platform::SendOutcome ForwardToPrimary(const std::string& path,
+                                       const std::vector<std::string>& args,
+                                       const ForwardPolicy& policy) {
   const std::string payload = EncodeForwardPayload(args);
   const platform::ForwardHeader header{kForwardTag, static_cast<uint32_t>(payload.size())};
   for (int attempt = 1; attempt <= policy.Attempts; ++attempt) {
-    if (platform::SendToInstance(name, header, payload, policy.Timeout)) return true;
+    const auto sent = platform::SendToInstance(path, header, payload, policy.Timeout);
+    // A stranger will not go away by asking again.
+    if (sent != platform::SendOutcome::Unanswered) return sent;
     if (attempt < policy.Attempts) std::this_thread::sleep_for(policy.Pause);
   }
-  return false;
+  return platform::SendOutcome::Unanswered;
 }
 
 void ReceiveForwarded(Application& app, std::vector<std::string> paths) {

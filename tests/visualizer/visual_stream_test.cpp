@@ -356,6 +356,28 @@ TEST_F(VisualStreamEngineTest, BeatsLineUpWithClicksInEveryFormatAndStart) {
   }
 }
 
+// GTK sets the process locale from the environment; the start still reaches
+// the engine as 19.500 s, not "19,500" (which it reads as 19 s).
+TEST_F(VisualStreamEngineTest, AStartWithAFractionLandsUnderACommaDecimalLocale) {
+  const testing::ScopedLocale german(testing::kCommaLocale);
+  ASSERT_TRUE(german.ok) << testing::kCommaLocale << " is missing";
+  TempDir dir;
+  constexpr double kSeconds = 30, kAt = 19500;
+  const double lag = analyserLagMS(kSeconds);
+  const std::string path = dir / "clicks.wav";
+  ASSERT_EQ(testing::MakeClicks(path, kSeconds), "");
+  const auto s = start(path, kAt);
+  ASSERT_TRUE(waitDone(*s));
+  ASSERT_GT(s->status().frames, 0u);
+  EXPECT_GE(s->frames.front().MS, kAt);
+  EXPECT_LT(s->frames.front().MS, kAt + 34);
+  const auto a = testing::AlignBeats(testing::BeatTimes(s->frames), testing::ClickTimes(kSeconds),
+                                     kAt + 200, kSeconds * 1000 - 1500, lag);
+  EXPECT_GE(a.matched, a.clicks * 9 / 10);
+  EXPECT_LE(a.medianMS, 25);
+  expectReleased("wav");
+}
+
 TEST_F(VisualStreamEngineTest, BadInputEndsWithItsTextAndGivesEverythingBack) {
   TempDir dir;
   const auto& media = testing::SharedMediaFiles();
