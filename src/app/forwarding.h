@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/forward_payload.h"
 #include "platform/instance_channel.h"
 
 namespace velton {
@@ -26,13 +27,6 @@ inline constexpr std::chrono::milliseconds kForwardTimeout{3000};
 // Linux file names are case-sensitive, so the folder keeps its letter case.
 std::string InstanceKey(const std::string& dataDir);
 std::string InstanceName(const std::string& dataDir);
-
-// The arguments as a JSON array of strings, in order, every byte kept:
-// JSON text must be UTF-8, but a file name here is any bytes but zero.
-std::string EncodeForwardPayload(const std::vector<std::string>& args);
-// A JSON array of strings (null is an empty list), each restored byte for
-// byte; nothing for anything else.
-std::optional<std::vector<std::string>> DecodeForwardPayload(std::string_view bytes);
 
 // What a second start hands over: its arguments made absolute against its
 // own current folder (which the primary does not share), otherwise as given.
