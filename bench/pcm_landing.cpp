@@ -147,6 +147,13 @@ int main(int argc, char** argv) {
       {"FLAC", ".flac", {}},
       {"Vorbis 44.1k", ".ogg", {}},
       {"Vorbis 8k", ".ogg", {8000, {}, 0}},
+      {"Vorbis 11k m", ".ogg", {11025, {}, 0, 1}},
+      {"Vorbis 16k", ".ogg", {16000, {}, 0}},
+      {"Vorbis 22k m", ".ogg", {22050, {}, 0, 1}},
+      {"Vorbis 22k", ".ogg", {22050, {}, 0}},
+      {"Vorbis 32k", ".ogg", {32000, {}, 0}},
+      {"Vorbis 48k m", ".ogg", {48000, {}, 0, 1}},
+      {"Vorbis 44k q8", ".ogg", {testing::kClickRate, {"-c:a", "libvorbis", "-q:a", "8"}, 0}},
       {"Opus", ".opus", {}},
       {"M4A 44.1k", ".m4a", {}},
       {"M4A 8k", ".m4a", {8000, {}, 0}},
@@ -163,7 +170,9 @@ int main(int argc, char** argv) {
     std::printf("%-14s %9s %9s %-9s %11s %12s\n", "file", "wanted", "asked", "demux", "planned",
                 "real-planned");
   int n = 0;
+  const char* only = std::getenv("PCM_LANDING_ONLY");
   for (const auto& f : files) {
+    if (only != nullptr && std::string(f.name).find(only) == std::string::npos) continue;
     const std::string path = dir / (std::to_string(n++) + f.ext);
     const std::string err = testing::MakeClicks(path, seconds, f.opt);
     if (!err.empty()) {

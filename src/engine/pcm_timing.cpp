@@ -9,11 +9,24 @@ namespace velton {
 
 namespace {
 
-// The first Vorbis packets only prime the decoder; the engine drops what they
-// give, measured as 1600 samples at 44.1 and 48 kHz and 256 at 8 kHz.
+// The first Vorbis packets only prime the decoder and the engine drops what
+// they give, a number of samples that follows no rule found so far; these
+// are measured on files of libvorbis at each common rate (quality and
+// channels change nothing). Another rate takes the nearest one's.
 double vorbisLeadMS(uint32_t rate) {
-  if (rate == 0) return 1000.0 * 1600 / 44100;
-  return 1000.0 * (rate >= 32000 ? 1600 : 256) / rate;
+  static constexpr struct {
+    uint32_t rate;
+    double samples;
+  } leads[] = {{8000, 256},  {11025, 512},  {16000, 384}, {22050, 896},
+               {32000, 576}, {44100, 1600}, {48000, 1600}};
+  if (rate == 0) rate = 44100;
+  auto best = leads[0];
+  for (const auto& l : leads) {
+    if (std::abs(static_cast<double>(l.rate) - rate) <
+        std::abs(static_cast<double>(best.rate) - rate))
+      best = l;
+  }
+  return 1000.0 * best.samples / rate;
 }
 // The engine's Ogg demuxer starts an Opus stream 80 ms in and then drops the
 // stream's own pre-skip on top.

@@ -18,8 +18,8 @@
 //                                             (avformat)
 //   Ogg Opus      at 80 ms − pre-skip (own)   the start of the page holding T
 //                                             (avformat)
-//   Ogg Vorbis    at 1600 samples (44.1 kHz), nothing (own); up to a second
-//                 256 (8 kHz)                 before T, varying (avformat)
+//   Ogg Vorbis    at 256 to 1600 samples,     nothing (own); up to a second
+//                 by rate (pcm_timing.cpp)    before T, varying (avformat)
 //
 // So WAV with plain samples starts where asked, and MP3 with an Info header,
 // FLAC of equal blocks, MP4 and Opus start at a grid point the plan works
