@@ -124,6 +124,9 @@ PCMStartPlan pcmStartPlan(const MediaContainer& c, int64_t atMS,
 PCMStartPlan pcmStartPlanFor(const std::string& path, int64_t atMS) {
   const MediaContainer c = mediaContainerFor(path);
   return pcmStartPlan(c, atMS, [&](double ms) {
+    // The libavformat demuxer ends a chained file at a start past its first
+    // link; such a file is decoded from its start.
+    if (!seekPlanFor(path).Avformat) return PCMPageSpan{};
     // Opus positions count 48 kHz samples from before the pre-skip.
     const int64_t granule = std::llround(ms * 48) + c.PreSkip;
     const OggPageSpan s = oggPageAround(path, granule);

@@ -187,5 +187,29 @@ TEST(PCMTimingTest, PlansLandOnTheGridAtOrJustBeforeTheTimeWanted) {
   EXPECT_EQ(w.FirstSampleMS, 59000);
 }
 
+// The pages of a real Opus file: bisected, the page holding the time is found
+// in a file of any length; a chained file is decoded from its start.
+TEST(PCMTimingTest, OpusStartsOnThePageHoldingTheTimeExceptInAChainedFile) {
+  testing::TempDir dir;
+  testing::ToneOptions tone;
+  tone.seconds = 30;
+  const std::string opus = dir / "a.opus", other = dir / "b.opus", chained = dir / "chained.opus";
+  ASSERT_EQ(testing::MakeTone(opus, tone), "");
+  ASSERT_EQ(testing::MakeTone(other, tone), "");
+  for (const int64_t at : {int64_t{1500}, int64_t{20000}, int64_t{29000}}) {
+    const PCMStartPlan p = pcmStartPlanFor(opus, at);
+    EXPECT_TRUE(p.Avformat) << at;
+    EXPECT_LE(p.FirstSampleMS, static_cast<double>(at)) << at;
+    EXPECT_GT(p.FirstSampleMS, static_cast<double>(at) - 1100) << at;
+    EXPECT_GT(static_cast<double>(p.EngineStartMS), p.FirstSampleMS) << at;
+  }
+  // Beyond the last page there is no page to start on.
+  EXPECT_FALSE(pcmStartPlanFor(opus, 40000).Avformat);
+  // Each link with a serial of its own.
+  testing::WriteFile(chained, testing::ReadFile(opus) + testing::ReadFile(other));
+  EXPECT_FALSE(pcmStartPlanFor(chained, 20000).Avformat);
+  EXPECT_EQ(pcmStartPlanFor(chained, 20000).EngineStartMS, 0);
+}
+
 }  // namespace
 }  // namespace velton
