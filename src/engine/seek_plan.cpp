@@ -212,8 +212,9 @@ MediaContainer mediaContainerFromHead(std::string_view b) {
           (uint32_t{byteAt(b, 18)} << 12) | (uint32_t{byteAt(b, 19)} << 4) | (byteAt(b, 20) >> 4);
   } else if (b.size() >= 8 && b.substr(4, 4) == "ftyp") {
     c.kind = MediaContainer::MP4;
-  } else if (b.size() > 27 && b.substr(0, 4) == "OggS") {
-    // The first page holds only the first codec's identification header.
+  } else if (b.size() > 27 && b.substr(0, 4) == "OggS" && b.size() >= 27 + size_t{byteAt(b, 26)}) {
+    // The first page holds only the first codec's identification header. A
+    // file cut inside the page's lacing values is too short to say.
     const std::string_view p = b.substr(27 + size_t{byteAt(b, 26)});
     if (p.size() >= 19 && p.substr(0, 8) == "OpusHead") {
       c.kind = MediaContainer::Opus;

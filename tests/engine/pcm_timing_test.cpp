@@ -83,6 +83,17 @@ TEST(PCMTimingTest, ReadsTheContainerFromRealFiles) {
       fifo, [&] { EXPECT_EQ(mediaContainerFor(fifo).kind, MediaContainer::Unknown); }));
 }
 
+// A head cut inside the first page's lacing values (as the fuzzer found: the
+// reader threw, ending the process) is no container at all.
+TEST(PCMTimingTest, AHeadCutInsideItsFirstPageIsUnknown) {
+  std::string head = "OggS";
+  head += std::string(22, '\0');
+  head += static_cast<char>(200);  // 200 lacing values announced
+  head += std::string(100, '\0');
+  EXPECT_EQ(mediaContainerFromHead(head).kind, MediaContainer::Unknown);
+  EXPECT_FALSE(seekPlanFromHead(head).Avformat);
+}
+
 // Where the engine lands on each grid, as measured (pcm_timing.h): the plan
 // must ask for a time from which the engine lands on the first sample it
 // promises, at or before the time wanted and less than one step before it.
