@@ -18,6 +18,8 @@ packages=(
   # (libkissfft-dev only as a yardstick in the visualizer benchmark)
   libgtest-dev libgmock-dev libbenchmark-dev libkissfft-dev xvfb xauth xdotool x11-utils ffmpeg sox imagemagick
   python3 openssl
+  # the fuzz targets (scripts/fuzz.sh): clang with its libFuzzer and sanitizers
+  clang libclang-rt-14-dev
   # the yardstick of bench/video_compare.sh
   mpv
   # the installed launcher is checked with desktop-file-validate, the icon

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/forward_payload.h"
 #include "platform/instance_channel.h"
 
 namespace velton {
@@ -29,13 +30,6 @@ std::string InstanceName(const std::string& dataDir);
 // The channel of the player serving dataDir, in the user's private folder
 // for it; the folder's error when there is none to be had.
 Result<std::string> InstanceChannelPath(const std::string& dataDir);
-
-// The arguments as a JSON array of strings, in order, every byte kept:
-// JSON text must be UTF-8, but a file name here is any bytes but zero.
-std::string EncodeForwardPayload(const std::vector<std::string>& args);
-// A JSON array of strings (null is an empty list), each restored byte for
-// byte; nothing for anything else.
-std::optional<std::vector<std::string>> DecodeForwardPayload(std::string_view bytes);
 
 // What a second start hands over: its arguments made absolute against its
 // own current folder (which the primary does not share), otherwise as given.
