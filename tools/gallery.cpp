@@ -4,7 +4,8 @@
 // 1000 x 600 and 1920 x 1080 per theme, empty, playing and with ten thousand
 // tracks, and the video window at 1280 x 720 (empty, playing with a still
 // frame where the engine's picture goes, before the engine is ready) and its
-// 1920 x 150 bottom overlay per theme, for looking at.
+// 1920 x 150 bottom overlay per theme, and in the folder visualizer every
+// visual mode at moments of an analysed piece of music, for looking at.
 //
 //   velton_gallery OUTPUT-FOLDER [EXECUTABLE-FOLDER]
 //
@@ -19,6 +20,7 @@
 #include "app/application.h"
 #include "app/overlay_proc.h"
 #include "app/window.h"
+#include "gallery_visualizer.h"
 #include "media/track.h"
 #include "platform/image.h"
 #include "render/paint_buffer.h"
@@ -352,6 +354,7 @@ int main(int argc, char** argv) {
     std::snprintf(name, sizeof name, "/widgets-vector-theme%d-scale2.0.png", theme);
     (writeSheet(out + name, 2, w) ? written : failed)++;
   }
+  failed += writeVisualizerGallery(out + "/visualizer", written);
   PublishApp(nullptr);
   ReleaseDrawingCaches();
   std::printf("%d pictures in %s\n", written, out.c_str());
