@@ -207,6 +207,16 @@ TEST(VisualScenesTest, EveryModeDrawsInsideItsImage) {
   }
 }
 
+TEST(VisualScenesTest, AnEmptyImageDrawsNothingAndDoesNotFail) {
+  // Before the worker has a surface, or for a panel of no size.
+  for (int mode : drawnModes()) {
+    VisualCanvas c;
+    setMotion(c);
+    c.renderVisualMode(mode, false, 1.0 / 30, 1, loudFrame());
+    EXPECT_TRUE(c.backdrop.empty()) << mode;
+  }
+}
+
 TEST(VisualScenesTest, VectorDancerStartsFromTheBackdrop) {
   testCanvas clean(640, 360), dirty(640, 360, false, 0, 255);
   for (testCanvas* t : {&clean, &dirty}) {
