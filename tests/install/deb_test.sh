@@ -35,6 +35,7 @@ fi
 
 root=$tmp/root
 dpkg-deb -x "$deb" "$root"
+check_manual "$root/usr/lib/velton-player/README-JA.html"
 share=$root/usr/share
 report=$(desktop-file-validate "$share/applications/velton-player.desktop" 2>&1) ||
   fail "launcher invalid: $report"

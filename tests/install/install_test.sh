@@ -40,6 +40,8 @@ sys.exit(0 if r.tag == "{http://www.w3.org/2000/svg}svg" and len(r) > 0 else 1)'
 for icon in logo settings repeat; do
   [[ -f $prefix/lib/velton-player/assets/icons/$icon.png ]] || fail "no installed $icon.png"
 done
+# The manual the settings' licence button opens, beside the executable.
+check_manual "$prefix/lib/velton-player/README-JA.html"
 
 # Started by its command name, as the launcher starts it, on a display of its own.
 start_xvfb
