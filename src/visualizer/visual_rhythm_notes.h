@@ -1,29 +1,26 @@
-// The rhythm notes around a playback position, as the renderers receive them:
-// a fixed-size value, so a frame's notes are copied without allocating.
+// The notes of the rhythm chart around one playback time: what the render
+// worker hands the dancing cat and the falling-notes mode each frame. A
+// fixed-size value, so handing it over allocates nothing.
 #pragma once
 
 #include <array>
 
 namespace velton {
 
-struct VisualRhythmNote {
-  double MS = 0;  // media time of the note
-  int Lane = 0;   // 0..3
-  double Strength = 0;
-};
-
 inline constexpr int kVisualRhythmNotesMax = 128;
 
+struct VisualRhythmNote {
+  double MS = 0;        // media time of the note
+  int Lane = 0;         // 0..3
+  double Strength = 0;  // 0.48..1, up to 0.93 for a second note
+};
+
 struct VisualRhythmNotes {
-  std::array<VisualRhythmNote, kVisualRhythmNotesMax> Items{};
-  int Count = 0;
-  // Playback position the notes were looked up for.
-  double MS = 0;
-  // Playback rate; 0 (the empty value) means the notes carry no time and
-  // the frame's own time stands in.
-  double Rate = 0;
-  // Note gain: volume times intensity.
-  double Volume = 1;
+  std::array<VisualRhythmNote, kVisualRhythmNotesMax> Items{};  // in chart order
+  int Count = 0;                                                // valid items
+  double MS = 0;      // playback position the query was made for
+  double Rate = 0;    // playback rate, 0.25..3
+  double Volume = 0;  // note gain: 1 from the query, volume x intensity from the worker
 };
 
 }  // namespace velton

@@ -123,11 +123,18 @@ const std::vector<catImage>& catPoseChain(catLibrary& lib, int character, int po
 }
 
 Error catPreload(catLibrary& lib, int character) {
+  character = clampCharacter(character);
   const Error err = loadCatCharacter(lib, character);
-  if (!err)
+  if (!err) {
     for (int pose = 0; pose < kCatPoses; ++pose)
       catPoseChain(lib, character, pose);
+    lib.characters[character].prepared.store(true, std::memory_order_release);
+  }
   return err;
+}
+
+bool catCharacterPrepared(const catLibrary& lib, int character) {
+  return lib.characters[clampCharacter(character)].prepared.load(std::memory_order_acquire);
 }
 
 }  // namespace velton

@@ -42,6 +42,8 @@ struct catLibrary {
     std::once_flag loaded;
     Error err;
     std::atomic<catArtState> state{catArtState::missing};
+    // Every chain is built (catPreload has run to its end).
+    std::atomic<bool> prepared{false};
     // Level 0 is the decoded pose; the smaller levels come on first use.
     std::array<std::once_flag, kCatPoses> mipped;
     std::array<std::vector<catImage>, kCatPoses> chains;
@@ -72,5 +74,7 @@ const std::vector<catImage>& catPoseChain(catLibrary& lib, int character, int po
 // otherwise do on first use, for a task off the drawing path. Returns the
 // load result.
 Error catPreload(catLibrary& lib, int character);
+// Whether catPreload has built every chain of the character. Never blocks.
+bool catCharacterPrepared(const catLibrary& lib, int character);
 
 }  // namespace velton

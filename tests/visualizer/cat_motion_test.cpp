@@ -344,6 +344,7 @@ TEST(CatChoreographyTest, SilentLateAndWeakNotesAreNotBeats) {
   catChoreography cat;
   VisualRhythmNotes n;
   n.Rate = 1;
+  n.Volume = 1;
   n.MS = 5000;
   VisualFrame f;
   f.RMS = 0.2f;
