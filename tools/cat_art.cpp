@@ -190,10 +190,7 @@ void torso(cairo_t* c, const Pose& p, const Character& ch) {
         cairo_fill(c);
       }
   } else if (ch.kind == 1) {
-    // A hoodie pocket and a gold chain with a record pendant.
-    cairo_rectangle(c, -70, -20, 140, 60);
-    colour(c, ch.furDark, 0.9);
-    cairo_fill(c);
+    // A gold chain with a record pendant.
     colour(c, hex(0xFFC93C));
     cairo_set_line_width(c, 11);
     cairo_move_to(c, -78, -215);
@@ -321,13 +318,6 @@ void head(cairo_t* c, const Pose& p, const Character& ch) {
       cairo_line_to(c, i * 40 + 14, -172);
       cairo_close_path(c);
       cairo_fill(c);
-    }
-  } else if (ch.kind == 2) {
-    // Extra fluff tufts on the crown.
-    for (int i = -1; i <= 1; ++i) {
-      cairo_move_to(c, i * 36 - 26, -166);
-      cairo_curve_to(c, i * 36 - 10, -215, i * 36 + 18, -205, i * 36 + 26, -166);
-      inkFill(c, ch.fur, ch.outline, 10);
     }
   }
   // Muzzle.
@@ -612,8 +602,8 @@ Pose poseBreak() {
   p.headTilt = 0.05;
   p.legL = {{-62, 20}, {390, 900}, {255, kGround}};
   p.legR = {{62, 20}, {660, 860}, {640, kGround}};
-  p.armL = {{-112, -205}, {470, 620}, {560, 650}};
-  p.armR = {{112, -205}, {810, 420}, {880, 300}};
+  p.armL = {{-112, -205}, {365, 650}, {445, 745}};  // a paw on the hip
+  p.armR = {{112, -205}, {820, 560}, {925, 470}};   // pointing up and out
   p.tailTip = {190, 560};
   p.eyes = 2;
   p.mouth = 1;
