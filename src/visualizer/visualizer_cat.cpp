@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 #include <memory>
+#include <vector>
 
 #include "visualizer/visual_rhythm_shapes.h"
 #include "visualizer/visual_scenes.h"
@@ -19,30 +20,89 @@ bool stageFits(const visualCatStage& s, int w, int h, bool bgra) {
          s.pixels.size() == static_cast<size_t>(w) * h * 4;
 }
 
-// Two slanted light beams from the top corners and a glow in the middle.
-void stageField(visualCatStage& s) {
+// How close to a whole number a quickly computed channel may come before the
+// pixel is computed again the plain way; the quick values are within 1e-11
+// of the plain ones, so every byte comes out the same.
+constexpr double kStageMargin = 1e-9;
+
+// For the positive channel values only; a truncation, not a floor call,
+// which is a library call per use on the baseline x86-64.
+bool nearWhole(double v) {
+  const double f = v - static_cast<int>(v);
+  return f < kStageMargin || f > 1 - kStageMargin;
+}
+
+// exp(-((x / W - centre) / 0.085)^2) for every column x of a row, by the
+// Gaussian recurrence outward from the peak: two multiplications a column
+// instead of an exponential.
+void beamRow(std::vector<double>& out, double centre, double W) {
+  const int w = static_cast<int>(out.size());
+  const double a = 1 / (0.085 * W), b = centre / 0.085;
+  const int peak = std::clamp(static_cast<int>(std::lround(centre * W)), 0, w - 1);
+  const double d0 = a * peak - b, q = std::exp(-2 * a * a);
+  const double g0 = std::exp(-d0 * d0);
+  double g = g0, r = std::exp(-(2 * a * d0 + a * a));
+  for (int x = peak; x < w; ++x) {
+    out[x] = g;
+    g *= r;
+    r *= q;
+  }
+  g = g0;
+  r = std::exp(2 * a * d0 - a * a);
+  for (int x = peak - 1; x >= 0; --x) {
+    g *= r;
+    r *= q;
+    out[x] = g;
+  }
+}
+
+}  // namespace
+
+catStageRGB catStageLight(int x, int y, int w, int h) {
+  const double u = x / static_cast<double>(w), v = y / static_cast<double>(h);
+  const double sl = 0.35 * v, fall = std::exp(-1.7 * v);
+  const double dl = (u - (0.06 + sl)) / 0.085, dr = (u - (0.94 - sl)) / 0.085;
+  const double left = std::exp(-dl * dl) * fall;
+  const double right = std::exp(-dr * dr) * fall;
+  const double cu = (u - 0.5) / 0.34, cv = (v - 0.52) / 0.6;
+  const double centre = std::exp(-cu * cu - cv * cv);
+  return {static_cast<uint8_t>(5 + 4 * left + 28 * right + 5 * centre),
+          static_cast<uint8_t>(7 + 27 * left + 3 * right + 4 * centre),
+          static_cast<uint8_t>(17 + 36 * left + 25 * right + 19 * centre)};
+}
+
+void catStageField(visualCatStage& s) {
+  if (s.w <= 0 || s.h <= 0) return;
   const double W = s.w, H = s.h;
   const int red = s.bgra ? 2 : 0;
+  std::vector<double> across(s.w), left(s.w), right(s.w);
+  for (int x = 0; x < s.w; ++x) {
+    const double cu = (x / W - 0.5) / 0.34;
+    across[x] = std::exp(-cu * cu);
+  }
   for (int y = 0; y < s.h; ++y) {
     const double v = y / H;
-    const double sl = 0.35 * v;
-    const double fall = std::exp(-1.7 * v);
-    uint8_t* row = s.pixels.data() + static_cast<size_t>(y) * s.w * 4;
-    for (int x = 0; x < s.w; ++x) {
-      const double u = x / W;
-      const double dl = (u - (0.06 + sl)) / 0.085, dr = (u - (0.94 - sl)) / 0.085;
-      const double left = std::exp(-dl * dl) * fall;
-      const double right = std::exp(-dr * dr) * fall;
-      const double cu = (u - 0.5) / 0.34, cv = (v - 0.52) / 0.6;
-      const double centre = std::exp(-cu * cu - cv * cv);
-      uint8_t* p = row + x * 4;
-      p[red] = static_cast<uint8_t>(5 + 4 * left + 28 * right + 5 * centre);
-      p[1] = static_cast<uint8_t>(7 + 27 * left + 3 * right + 4 * centre);
-      p[2 - red] = static_cast<uint8_t>(17 + 36 * left + 25 * right + 19 * centre);
+    const double sl = 0.35 * v, fall = std::exp(-1.7 * v);
+    const double cv = (v - 0.52) / 0.6, down = std::exp(-cv * cv);
+    beamRow(left, 0.06 + sl, W);
+    beamRow(right, 0.94 - sl, W);
+    uint8_t* p = s.pixels.data() + static_cast<size_t>(y) * s.w * 4;
+    for (int x = 0; x < s.w; ++x, p += 4) {
+      const double l = left[x] * fall, r = right[x] * fall, c = across[x] * down;
+      const double R = 5 + 4 * l + 28 * r + 5 * c;
+      const double G = 7 + 27 * l + 3 * r + 4 * c;
+      const double B = 17 + 36 * l + 25 * r + 19 * c;
+      catStageRGB px{static_cast<uint8_t>(R), static_cast<uint8_t>(G), static_cast<uint8_t>(B)};
+      if (nearWhole(R) || nearWhole(G) || nearWhole(B)) px = catStageLight(x, y, s.w, s.h);
+      p[red] = px.r;
+      p[1] = px.g;
+      p[2 - red] = px.b;
       p[3] = 255;
     }
   }
 }
+
+namespace {
 
 // The light poles, the floor rays and the floor lines, drawn with the
 // canvas primitives onto the stage's own pixels.
@@ -76,7 +136,7 @@ visualCatStage catBuildStage(int w, int h, bool bgra) {
   s.h = std::max(0, h);
   s.bgra = bgra;
   s.pixels.resize(static_cast<size_t>(s.w) * s.h * 4);
-  stageField(s);
+  catStageField(s);
   stageLines(s);
   return s;
 }

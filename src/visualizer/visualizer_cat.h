@@ -19,6 +19,16 @@ namespace velton {
 // The stage backdrop for an image of w x h in the given channel order.
 visualCatStage catBuildStage(int w, int h, bool bgra);
 
+// The stage's light field before its lines: two slanted beams from the top
+// corners and a glow in the middle. catStageLight is one pixel of it by the
+// formulas; catStageField fills a stage with exactly the same bytes, fast.
+struct catStageRGB {
+  uint8_t r = 0, g = 0, b = 0;
+  bool operator==(const catStageRGB&) const = default;
+};
+catStageRGB catStageLight(int x, int y, int w, int h);
+void catStageField(visualCatStage& s);
+
 // Copies the stage into the image, building it first when the cached one
 // was made for another size or channel order.
 void catBackground(VisualCanvas& c);

@@ -59,6 +59,26 @@ TEST(CatSceneTest, StageIsMadeOncePerSizeAndOrder) {
   EXPECT_EQ(u.canvas.catStage.pixels.data(), kept);
 }
 
+TEST(CatSceneTest, QuickStageFieldMatchesTheFormulas) {
+  const int sizes[][2] = {{1930, 1086}, {640, 360}, {123, 77}, {2048, 1024}, {1, 1}};
+  for (const auto& sz : sizes) {
+    visualCatStage s;
+    s.w = sz[0];
+    s.h = sz[1];
+    s.bgra = sz[0] % 2 == 0;
+    s.pixels.resize(static_cast<size_t>(s.w) * s.h * 4);
+    catStageField(s);
+    int wrong = 0;
+    for (int y = 0; y < s.h; ++y)
+      for (int x = 0; x < s.w; ++x) {
+        const uint8_t* p = &s.pixels[(static_cast<size_t>(y) * s.w + x) * 4];
+        const catStageRGB got{p[s.bgra ? 2 : 0], p[1], p[s.bgra ? 0 : 2]};
+        wrong += !(got == catStageLight(x, y, s.w, s.h)) || p[3] != 255;
+      }
+    EXPECT_EQ(wrong, 0) << sz[0] << "x" << sz[1];
+  }
+}
+
 TEST(CatSceneTest, WithoutArtTheVectorDancerDances) {
   testing::TempDir empty;
   const std::shared_ptr<catLibrary> broken = std::make_shared<catLibrary>(empty.path);
