@@ -40,6 +40,10 @@ sys.exit(0 if r.tag == "{http://www.w3.org/2000/svg}svg" and len(r) > 0 else 1)'
 for icon in logo settings repeat; do
   [[ -f $prefix/lib/velton-player/assets/icons/$icon.png ]] || fail "no installed $icon.png"
 done
+# The dancing cat's 24 poses, drawn at build time, beside the icons.
+cats=$(find "$prefix/lib/velton-player/assets/dance-cat" "$prefix/lib/velton-player/assets/dance-cats" \
+  -name 'cat_*.png' 2>/dev/null | wc -l)
+[[ $cats -eq 24 ]] || fail "$cats cat poses installed, not 24"
 
 # Started by its command name, as the launcher starts it, on a display of its own.
 start_xvfb
