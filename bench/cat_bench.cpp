@@ -11,6 +11,7 @@
 #include <memory>
 #include <vector>
 
+#include "visualizer/cat_dance_fixture.h"
 #include "visualizer/cat_sprite_reference.h"
 #include "visualizer/visual_modes.h"
 #include "visualizer/visualizer_cat.h"
@@ -27,25 +28,6 @@ struct surface {
     canvas.bgra = true;
   }
 };
-
-VisualFrame frameAt(double ms) {
-  VisualFrame f;
-  f.MS = ms;
-  f.RMS = 0.18f;
-  for (int i = 0; i < kVisualBands; ++i)
-    f.Bands[i] = static_cast<float>(0.45 + 0.35 * std::sin(i * 0.7 + ms / 300));
-  return f;
-}
-
-VisualRhythmNotes beatAt(double ms) {
-  VisualRhythmNotes n;
-  n.MS = ms;
-  n.Rate = 1;
-  n.Volume = 1;
-  for (double t = std::floor((ms - 600) / 500) * 500; t <= ms + 1600; t += 500)
-    if (t >= ms - 650) n.Items[n.Count++] = {t, 0, 0.9};
-  return n;
-}
 
 std::shared_ptr<catLibrary> art() {
   static const auto lib = [] {
@@ -66,8 +48,8 @@ void BM_DanceFrame(benchmark::State& state) {
   double ms = 5000;
   for (auto _ : state) {
     ms += 1000.0 / 60;
-    s.canvas.notes = beatAt(ms);
-    s.canvas.renderVisualMode(kVisualModeDance, false, 1.0 / 60, 1, frameAt(ms));
+    s.canvas.notes = catDanceBeat(ms);
+    s.canvas.renderVisualMode(kVisualModeDance, false, 1.0 / 60, 1, catDanceFrame(ms));
     benchmark::DoNotOptimize(s.pix.data());
   }
 }

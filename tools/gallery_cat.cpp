@@ -12,6 +12,7 @@
 #include <memory>
 #include <vector>
 
+#include "visualizer/cat_dance_fixture.h"
 #include "visualizer/visual_modes.h"
 #include "visualizer/visual_scenes.h"
 #include "visualizer/visualizer_cat.h"
@@ -38,26 +39,6 @@ struct picture {
   }
 };
 
-VisualFrame frameAt(double ms) {
-  VisualFrame f;
-  f.MS = ms;
-  f.RMS = 0.18f;
-  for (int i = 0; i < kVisualBands; ++i)
-    f.Bands[i] = static_cast<float>(0.45 + 0.35 * std::sin(i * 0.7 + ms / 300));
-  return f;
-}
-
-// A steady, strong dance beat: a note every 500 ms.
-VisualRhythmNotes beatAt(double ms) {
-  VisualRhythmNotes n;
-  n.MS = ms;
-  n.Rate = 1;
-  n.Volume = 1;
-  for (double t = std::floor((ms - 600) / 500) * 500; t <= ms + 1600; t += 500)
-    if (t >= ms - 650 && n.Count < kVisualRhythmNotesMax) n.Items[n.Count++] = {t, 0, 0.9};
-  return n;
-}
-
 }  // namespace
 
 int writeCatGallery(const std::string& out, const std::string& assets, int& written) {
@@ -78,7 +59,7 @@ int writeCatGallery(const std::string& out, const std::string& assets, int& writ
         p.canvas.cat->reset(1000);
         p.canvas.cat->pose = pose;
         p.canvas.cat->energy = 0.6;
-        p.canvas.renderVisualMode(kVisualModeDance, false, 0, 1, frameAt(1000));
+        p.canvas.renderVisualMode(kVisualModeDance, false, 0, 1, catDanceFrame(1000));
         std::snprintf(name, sizeof name, "cat-%s-%s-%dx%d.png", catCharacterLetter(c),
                       catPoseName(pose), w, h);
         save(p, name);
@@ -91,7 +72,7 @@ int writeCatGallery(const std::string& out, const std::string& assets, int& writ
     double ms = 5000;
     for (int i = 0; i < 60 * 40 && !(beat && turn && jump); ++i) {
       ms += 1000.0 / 60;
-      cat.update(false, 1.0 / 60, frameAt(ms), beatAt(ms));
+      cat.update(false, 1.0 / 60, catDanceFrame(ms), catDanceBeat(ms));
       const char* what = nullptr;
       if (!beat && cat.elapsed > 6 && cat.elapsed - cat.hitAt > 0.04 &&
           cat.elapsed - cat.hitAt < 0.06) {
@@ -110,8 +91,8 @@ int writeCatGallery(const std::string& out, const std::string& assets, int& writ
       p.canvas.catArt = art;
       p.canvas.catCharacter = catCharacterLetter(c);
       p.canvas.cat = std::make_shared<catChoreography>(cat);
-      p.canvas.notes = beatAt(ms);
-      p.canvas.renderVisualMode(kVisualModeDance, false, 0, 1, frameAt(ms));
+      p.canvas.notes = catDanceBeat(ms);
+      p.canvas.renderVisualMode(kVisualModeDance, false, 0, 1, catDanceFrame(ms));
       std::snprintf(name, sizeof name, "cat-dance-%s-%s-1930x1086.png", catCharacterLetter(c),
                     what);
       save(p, name);
@@ -143,7 +124,7 @@ int writeCatGallery(const std::string& out, const std::string& assets, int& writ
     p.canvas.catArt = std::make_shared<catLibrary>(out + "/no-such-folder");
     p.canvas.phase = 1.3;
     p.canvas.beatLevel = 0.5;
-    p.canvas.renderVisualMode(kVisualModeDance, false, 1.0 / 60, 1, frameAt(1000));
+    p.canvas.renderVisualMode(kVisualModeDance, false, 1.0 / 60, 1, catDanceFrame(1000));
     save(p, "cat-fallback-640x360.png");
   }
   return failed;

@@ -6,6 +6,7 @@
 
 #include "support/test_support.h"
 #include "visualizer/canvas_fixture.h"
+#include "visualizer/cat_dance_fixture.h"
 #include "visualizer/visual_modes.h"
 #include "visualizer/visual_scenes.h"
 #include "visualizer/visualizer_cat.h"
@@ -18,24 +19,10 @@ std::shared_ptr<catLibrary> shippedArt() {
   return lib;
 }
 
-VisualFrame loudFrame(double ms) {
-  VisualFrame f;
-  f.MS = ms;
-  f.RMS = 0.2f;
-  for (int i = 0; i < kVisualBands; ++i)
-    f.Bands[i] = 0.3f + 0.02f * i;
-  return f;
-}
-
-// One frame of mode 11 at media time ms with a click every 500 ms.
+// One frame of mode 11 at media time ms on a steady beat.
 void danceFrame(VisualCanvas& c, double ms, bool reduced = false) {
-  c.notes = VisualRhythmNotes{};
-  c.notes.MS = ms;
-  c.notes.Rate = 1;
-  c.notes.Volume = 1;
-  for (double n = std::floor((ms - 600) / 500) * 500; n <= ms + 1600; n += 500)
-    if (n >= ms - 650) c.notes.Items[c.notes.Count++] = {n, 0, 0.9};
-  c.renderVisualMode(kVisualModeDance, reduced, 1.0 / 60, 1, loudFrame(ms));
+  c.notes = catDanceBeat(ms);
+  c.renderVisualMode(kVisualModeDance, reduced, 1.0 / 60, 1, catDanceFrame(ms));
 }
 
 TEST(CatSceneTest, StageIsMadeOncePerSizeAndOrder) {
@@ -87,7 +74,7 @@ TEST(CatSceneTest, WithoutArtTheVectorDancerDances) {
     cat.canvas.catArt = art;
     cat.canvas.catCharacter = "C";
     danceFrame(cat.canvas, 1000);
-    dance(vector.canvas, loudFrame(1000));
+    dance(vector.canvas, catDanceFrame(1000));
     EXPECT_EQ(cat.pix, vector.pix);
     EXPECT_TRUE(catFrameReady(cat.canvas));  // nothing to prepare for the dancer
   }
