@@ -151,6 +151,11 @@ void catBackground(VisualCanvas& c) {
                 c.catStage.pixels.data() + y * rowBytes, rowBytes);
 }
 
+catPoseState catPoseOf(const VisualCanvas& c) {
+  if (!c.cat) return {};
+  return {c.cat->pose, c.cat->turning, c.cat->turnProgress};
+}
+
 catPixels catPixelsOf(const VisualCanvas& c) {
   return catPixels{c.image.Pix, c.image.Stride, c.image.Width, c.image.Height, c.bgra};
 }

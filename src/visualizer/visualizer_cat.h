@@ -45,6 +45,15 @@ bool catFrameReady(const VisualCanvas& c);
 // not touched, so the worker installs the stage itself.
 visualCatStage catPrepare(catLibrary& lib, std::string_view character, int w, int h, bool bgra);
 
+// What a rendered frame tells about the cat: the pose shown and how far
+// through a turn it is. Zero values before the first cat frame.
+struct catPoseState {
+  int pose = 0;
+  bool turning = false;
+  double turnProgress = 0;
+};
+catPoseState catPoseOf(const VisualCanvas& c);
+
 // The canvas's image as the warp's target.
 catPixels catPixelsOf(const VisualCanvas& c);
 

@@ -91,6 +91,9 @@ TEST(CatSceneTest, DancesOnItsStageAndKeepsThePoseThroughAResize) {
   ASSERT_TRUE(t.canvas.cat);
   const catChoreography before = *t.canvas.cat;
   EXPECT_NE(before.pose, 1);  // a turn after 12 s changed the pose
+  EXPECT_EQ(catPoseOf(t.canvas).pose, before.pose);
+  EXPECT_EQ(catPoseOf(t.canvas).turnProgress, before.turnProgress);
+  EXPECT_EQ(catPoseOf(testCanvas(8, 8).canvas).pose, 0);
   // The cat stands where its transform says: an opaque pixel of fur at the
   // body's centre differs from the stage there.
   const visualCatStage& stage = t.canvas.catStage;
