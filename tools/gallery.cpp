@@ -4,8 +4,9 @@
 // 1000 x 600 and 1920 x 1080 per theme, empty, playing and with ten thousand
 // tracks, and the video window at 1280 x 720 (empty, playing with a still
 // frame where the engine's picture goes, before the engine is ready) and its
-// 1920 x 150 bottom overlay per theme, and the dancing cat (gallery_cat.cpp),
-// for looking at.
+// 1920 x 150 bottom overlay per theme, and in the folder visualizer every
+// visual mode at moments of an analysed piece of music and the dancing cat
+// (gallery_cat.cpp), for looking at.
 //
 //   velton_gallery OUTPUT-FOLDER [EXECUTABLE-FOLDER]
 //
@@ -21,6 +22,7 @@
 #include "app/overlay_proc.h"
 #include "app/window.h"
 #include "gallery_cat.h"
+#include "gallery_visualizer.h"
 #include "media/track.h"
 #include "platform/image.h"
 #include "render/paint_buffer.h"
@@ -354,9 +356,11 @@ int main(int argc, char** argv) {
     std::snprintf(name, sizeof name, "/widgets-vector-theme%d-scale2.0.png", theme);
     (writeSheet(out + name, 2, w) ? written : failed)++;
   }
+  failed += writeVisualizerGallery(out + "/visualizer", written);
   // The dancing cat, from the poses drawn at build time beside the executable.
-  failed += writeCatGallery(out, (argc > 2 ? std::string(argv[2]) : std::string(".")) + "/assets",
-                            written);
+  failed +=
+      writeCatGallery(out + "/visualizer",
+                      (argc > 2 ? std::string(argv[2]) : std::string(".")) + "/assets", written);
   PublishApp(nullptr);
   ReleaseDrawingCaches();
   std::printf("%d pictures in %s\n", written, out.c_str());

@@ -38,10 +38,22 @@ void VisualCanvas::dot(double x, double y, double r, double g, double b, double 
   const double fx = std::floor(x), fy = std::floor(y);
   const double u = x - fx, v = y - fy;
   const int ix = static_cast<int>(fx), iy = static_cast<int>(fy);
-  pixel(ix, iy, r, g, b, a * (1 - u) * (1 - v));
-  pixel(ix + 1, iy, r, g, b, a * u * (1 - v));
-  pixel(ix, iy + 1, r, g, b, a * (1 - u) * v);
-  pixel(ix + 1, iy + 1, r, g, b, a * u * v);
+  const double topLeft = a * (1 - u) * (1 - v), topRight = a * u * (1 - v);
+  const double bottomLeft = a * (1 - u) * v, bottomRight = a * u * v;
+  if (ix >= 0 && iy >= 0 && ix + 1 < image.Width && iy + 1 < image.Height) {
+    // All four inside, the common case: no test per pixel.
+    uint8_t* p = rowAt(image, iy) + 4 * static_cast<size_t>(ix);
+    const int red = bgra ? 2 : 0;
+    addPixel(p, red, r, g, b, topLeft);
+    addPixel(p + 4, red, r, g, b, topRight);
+    addPixel(p + image.Stride, red, r, g, b, bottomLeft);
+    addPixel(p + image.Stride + 4, red, r, g, b, bottomRight);
+    return;
+  }
+  pixel(ix, iy, r, g, b, topLeft);
+  pixel(ix + 1, iy, r, g, b, topRight);
+  pixel(ix, iy + 1, r, g, b, bottomLeft);
+  pixel(ix + 1, iy + 1, r, g, b, bottomRight);
 }
 
 void VisualCanvas::line(double x0, double y0, double x1, double y1, double r, double g, double b,
@@ -79,14 +91,10 @@ void VisualCanvas::rect(double x, double y, double w, double h, double r, double
   const int y0 = truncClip(y, 0, image.Height), y1 = truncClip(y + h, 0, image.Height);
   if (x0 >= x1) return;
   const int red = bgra ? 2 : 0;
-  const double addRed = r * a, addGreen = g * a, addBlue = b * a;
   for (int row = y0; row < y1; ++row) {
     uint8_t* p = rowAt(image, row) + 4 * static_cast<size_t>(x0);
-    for (int col = x0; col < x1; ++col, p += 4) {
-      p[red] = addLight(p[red], addRed);
-      p[1] = addLight(p[1], addGreen);
-      p[2 - red] = addLight(p[2 - red], addBlue);
-    }
+    for (int col = x0; col < x1; ++col, p += 4)
+      addPixel(p, red, r, g, b, a);
   }
 }
 

@@ -65,6 +65,12 @@ using visualBandRow = std::array<float, kVisualBands>;
 inline uint8_t addLight(uint8_t old, double add) {
   return static_cast<uint8_t>(visClamp(old + add, 0, 255));
 }
+// Adds colour x a to the pixel at p, whose red byte is at p[red].
+inline void addPixel(uint8_t* p, int red, double r, double g, double b, double a) {
+  p[red] = addLight(p[red], r * a);
+  p[1] = addLight(p[1], g * a);
+  p[2 - red] = addLight(p[2 - red], b * a);
+}
 
 struct VisualCanvas {
   // Current render target and its channel order: R, G, B, A when false,
@@ -101,11 +107,8 @@ struct VisualCanvas {
   // Additive plot of one pixel; outside the image nothing happens.
   void pixel(int x, int y, double r, double g, double b, double a) {
     if (x < 0 || y < 0 || x >= image.Width || y >= image.Height) return;
-    uint8_t* p = image.Pix + static_cast<size_t>(y) * image.Stride + 4 * static_cast<size_t>(x);
-    const int red = bgra ? 2 : 0;
-    p[red] = addLight(p[red], r * a);
-    p[1] = addLight(p[1], g * a);
-    p[2 - red] = addLight(p[2 - red], b * a);
+    addPixel(image.Pix + static_cast<size_t>(y) * image.Stride + 4 * static_cast<size_t>(x),
+             bgra ? 2 : 0, r, g, b, a);
   }
   void pixel(int x, int y, visualRGB c, double a) { pixel(x, y, c.r, c.g, c.b, a); }
 

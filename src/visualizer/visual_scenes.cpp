@@ -4,6 +4,7 @@
 #include "visualizer/visual_scenes.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -168,10 +169,22 @@ void classicScene(const visualScene& s) {
   const double q = 0.55 * c.phase;
   const double k = 0.8 * s.f.Bass + 0.35 * s.f.Treble;
   const double value = 90 * k + 85;
+  // The first wave depends on the column alone and the second on the row:
+  // computed once per column (for the first 1024) and per row, the same
+  // numbers in the same order of addition.
+  std::array<double, 1024> columnWave;
+  for (int x = 0, i = 0; x < s.W && i < static_cast<int>(columnWave.size()); x += 4, ++i)
+    columnWave[i] = std::sin(q + 1.8 * (5 * x / s.W));
+  double rowY = -1, rowWave = 0;
   forEachCell(s, 4, [&](double x, double y) {
     const double v = 5 * x / s.W, w = 4 * y / s.H;
-    const double sum = std::sin(q + 1.8 * v) + std::sin(2.1 * w - 0.7 * q) +
-                       std::sin(1.4 * (w + v) + 0.3 * q) +
+    if (y != rowY) {
+      rowY = y;
+      rowWave = std::sin(2.1 * w - 0.7 * q);
+    }
+    const size_t column = static_cast<size_t>(x) / 4;
+    const double first = column < columnWave.size() ? columnWave[column] : std::sin(q + 1.8 * v);
+    const double sum = first + rowWave + std::sin(1.4 * (w + v) + 0.3 * q) +
                        std::sin(4 * std::sqrt((v - 2.5) * (v - 2.5) + (w - 2) * (w - 2)) - q);
     c.rect(x, y, 4, 4, visHue(0.055 * sum + 0.62 + 0.017 * q, value),
            0.25 * std::sin(sum + q) + 0.4);

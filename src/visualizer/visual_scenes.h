@@ -41,6 +41,16 @@ void recordScene(const visualScene& s);
 void hyperdriveScene(const visualScene& s);
 // Mode 14, the Neon Festival.
 void festival(VisualCanvas& c, const VisualFrame& f);
+// One of its nine fireworks: centre, age 0..1 (it bursts at 0 and has faded
+// as the age nears 1), alpha and radius.
+struct festivalFirework {
+  double x = 0, y = 0;
+  double age = 0;
+  double alpha = 0;
+  double r = 0;
+};
+festivalFirework festivalFireworkAt(int i, double phase, double energy, double bass, double W,
+                                    double H);
 
 // The vector dancer: a cat with headphones made of primitives, the picture
 // of mode 11 whenever the cat's artwork cannot be shown. It draws the grid

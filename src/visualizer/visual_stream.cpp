@@ -110,7 +110,7 @@ Error cancelled() {
 
 }  // namespace
 
-std::pair<VisualFrame, bool> visualStream::at(double ms) const {
+std::pair<VisualFrame, bool> visualStream::at(double ms, double* analysedMS) const {
   std::lock_guard<std::mutex> lock(mu);
   if (frames.empty()) return {VisualFrame{}, false};
   size_t low = 0, high = frames.size();
@@ -124,13 +124,16 @@ std::pair<VisualFrame, bool> visualStream::at(double ms) const {
   }
   if (low == 0) {
     if (frames[0].MS - ms > kBeforeFirstMS) return {VisualFrame{}, false};
+    if (analysedMS) *analysedMS = frames[0].MS;
     return {frames[0], true};
   }
   if (low == frames.size()) {
     if (ms - frames.back().MS > kAfterLastMS) return {VisualFrame{}, false};
+    if (analysedMS) *analysedMS = frames.back().MS;
     return {frames.back(), true};
   }
   const VisualFrame& a = frames[low - 1];
+  if (analysedMS) *analysedMS = a.MS;
   const VisualFrame& b = frames[low];
   return {BlendVisualFrames(a, b, (ms - a.MS) / std::max(1.0, b.MS - a.MS)), true};
 }

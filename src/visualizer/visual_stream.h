@@ -63,8 +63,11 @@ struct visualStream {
   std::function<void()> cancel;
 
   // The frame at media time ms, blended between its neighbours; the zero
-  // frame and false when the stream holds nothing near ms.
-  std::pair<VisualFrame, bool> at(double ms) const;
+  // frame and false when the stream holds nothing near ms. With analysedMS,
+  // also the MS of the stored frame the answer starts from (the earlier of
+  // the two blended), which moves once per analysed frame however often
+  // the stream is asked: the canvas's band history advances on it.
+  std::pair<VisualFrame, bool> at(double ms, double* analysedMS = nullptr) const;
   visualStreamStatus status() const;
 };
 

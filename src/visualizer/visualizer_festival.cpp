@@ -8,6 +8,18 @@
 
 namespace velton {
 
+festivalFirework festivalFireworkAt(int i, double phase, double energy, double bass, double W,
+                                    double H) {
+  const uint32_t n = static_cast<uint32_t>(i);
+  festivalFirework fw;
+  fw.age = std::fmod(0.113 * i + 0.31 * phase, 1);
+  fw.x = (0.8 * visHash(3 * n + 401) + 0.1) * W;
+  fw.y = (0.7 * visHash(3 * n + 402) + 0.12) * H;
+  fw.alpha = (0.65 * energy + 0.2) * (1 - fw.age);
+  fw.r = (0.02 + 0.17 * fw.age) * std::min(W, H) * (0.35 * bass + 1);
+  return fw;
+}
+
 void festival(VisualCanvas& c, const VisualFrame& f) {
   constexpr double kPi = std::numbers::pi;
   const double W = c.image.Width, H = c.image.Height, cx = W / 2, cy = H / 2;
@@ -34,19 +46,14 @@ void festival(VisualCanvas& c, const VisualFrame& f) {
   }
   // Nine fireworks, each bursting and fading over one unit of its age.
   for (int i = 0; i < 9; ++i) {
-    const uint32_t n = static_cast<uint32_t>(i);
-    const double t = std::fmod(0.113 * i + 0.31 * phase, 1);
+    const festivalFirework fw = festivalFireworkAt(i, phase, e, f.Bass, W, H);
     const visualRGB col = visHue(0.015 * phase + 0.137 * i, 225);
-    const double y = (0.7 * visHash(3 * n + 402) + 0.12) * H;
-    const double x = (0.8 * visHash(3 * n + 401) + 0.1) * W;
-    const double alpha = (0.65 * e + 0.2) * (1 - t);
-    const double r = (0.02 + 0.17 * t) * m * (0.35 * f.Bass + 1);
     for (int j = 0; j < 10; ++j) {
       const double a = kPi * j / 5 + 0.37 * i;
-      c.line(x + 0.73 * r * std::cos(a), y + 0.73 * r * std::sin(a), x + r * std::cos(a),
-             y + r * std::sin(a), col, alpha);
+      c.line(fw.x + 0.73 * fw.r * std::cos(a), fw.y + 0.73 * fw.r * std::sin(a),
+             fw.x + fw.r * std::cos(a), fw.y + fw.r * std::sin(a), col, fw.alpha);
     }
-    c.glow(x, y, 10 * B + 4, col, 0.6 * alpha);
+    c.glow(fw.x, fw.y, 10 * B + 4, col, 0.6 * fw.alpha);
   }
   // Confetti falling through the picture.
   for (int i = 0; i < 110; ++i) {

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "visualizer/canvas_fixture.h"
+#include "visualizer/visual_stream.h"
 
 namespace velton {
 namespace {
@@ -116,23 +117,33 @@ TEST(VisualModesTest, BandHistoryMovesOncePerAnalysedFrame) {
 }
 
 TEST(VisualModesTest, HistoryScrollsAtTheAnalysisRateWhateverTheFrameRate) {
-  // One second of analysed frames 33.3 ms apart, rendered at 30 and at 60
-  // frames per second with blended lookups: the same history either way.
-  const auto run = [](int fps) {
+  // Two seconds of analysed frames 33.3 ms apart, looked up by playback time
+  // at 30, 60 and 144 frames per second, blended as the stream answers: the
+  // history moves once per analysed frame at every frame rate.
+  visualStream stream;
+  for (int k = 0; k < 60; ++k)
+    stream.frames.push_back(loudFrame(100 + k * 1000.0 / 30, 0.2f, 0.01f * static_cast<float>(k)));
+  const auto run = [&](int fps) {
     VisualCanvas canvas;
-    for (int r = 0; r < fps; ++r) {
-      const double ms = 1000.0 * r / fps;
-      const int analysed = r * 30 / fps;
-      canvas.advanceVisualMode(3, false, 1.0 / fps,
-                               loudFrame(ms, 0.2f, 0.01f * static_cast<float>(analysed)),
-                               analysed * 1000.0 / 30);
+    for (int r = 0; r <= fps; ++r) {
+      double analysed = 0;
+      const auto [frame, found] = stream.at(100 + 1000.0 * r / fps, &analysed);
+      EXPECT_TRUE(found);
+      canvas.advanceVisualMode(3, false, 1.0 / fps, frame, analysed);
     }
-    return canvas.bandHistory;
+    return canvas;
   };
-  const auto at30 = run(30), at60 = run(60);
-  EXPECT_EQ(at30, at60);
-  EXPECT_FLOAT_EQ(at60[0][0], 0.29f);
-  EXPECT_FLOAT_EQ(at60[29][0], 0.0f);
+  const VisualCanvas at30 = run(30), at60 = run(60), at144 = run(144);
+  // One second of playback passes 30 analysed frames: rows 0..29 filled
+  // (row 29 holds the first frame, whose levels are 0).
+  EXPECT_EQ(at30.bandHistoryMS, at144.bandHistoryMS);
+  for (const VisualCanvas* c : {&at30, &at60, &at144}) {
+    EXPECT_NEAR(c->bandHistory[0][0], 0.29, 0.0101);
+    EXPECT_NEAR(c->bandHistory[28][0], 0.01, 0.0101);
+    EXPECT_EQ(c->bandHistory[30][0], 0.0f);
+    for (int row = 0; row < kVisualHistoryRows; ++row)
+      ASSERT_NEAR(c->bandHistory[row][0], at30.bandHistory[row][0], 0.0101) << row;
+  }
 }
 
 }  // namespace

@@ -49,19 +49,24 @@ TEST(VisualStreamLookupTest, AnswersByTimeAsATable) {
     bool found;
     double wantMS;
     float wantRMS;
+    double analysedMS;  // the stored frame the answer starts from
   } cases[] = {
-      {120, true, 120, 0.4f},  // halfway between the first two
-      {-40, false, 0, 0},      // the first frame is more than 130 ms later
-      {-20, true, 100, 0.2f},  // the first frame, unblended
-      {100, true, 100, 0.2f}, {170, true, 170, 0.9f},
-      {330, true, 180, 1.0f},  // the last frame, up to 150 ms after it
-      {331, false, 0, 0},
+      {120, true, 120, 0.4f, 100},  // halfway between the first two
+      {-40, false, 0, 0, -1},       // the first frame is more than 130 ms later
+      {-20, true, 100, 0.2f, 100},  // the first frame, unblended
+      {100, true, 100, 0.2f, 100}, {140, true, 140, 0.6f, 100}, {141, true, 141, 0.61f, 140},
+      {170, true, 170, 0.9f, 140}, {330, true, 180, 1.0f, 180},  // the last frame, up to 150 ms
+                                                                 // after it
+      {331, false, 0, 0, -1},
   };
   for (const Case& c : cases) {
-    const auto [f, found] = s.at(c.ms);
+    double analysed = -1;
+    const auto [f, found] = s.at(c.ms, &analysed);
     EXPECT_EQ(found, c.found) << c.ms;
     EXPECT_NEAR(f.MS, c.wantMS, 1e-9) << c.ms;
     EXPECT_NEAR(f.RMS, c.wantRMS, 1e-6) << c.ms;
+    EXPECT_EQ(analysed, c.analysedMS) << c.ms;
+    EXPECT_EQ(s.at(c.ms).first.MS, f.MS) << "the same answer without asking for the source";
   }
 }
 
