@@ -8,7 +8,8 @@
 // per theme at its opening size 920 x 760 (with a shortcut being captured
 // and the cache limit being typed) and at its smallest, 860 x 680, and in the
 // folder visualizer every visual mode at moments of an analysed piece of
-// music, for looking at.
+// music and the dancing cat
+// (gallery_cat.cpp), for looking at.
 //
 //   velton_gallery OUTPUT-FOLDER [EXECUTABLE-FOLDER]
 //
@@ -23,6 +24,7 @@
 #include "app/application.h"
 #include "app/overlay_proc.h"
 #include "app/window.h"
+#include "gallery_cat.h"
 #include "gallery_visualizer.h"
 #include "media/track.h"
 #include "platform/image.h"
@@ -414,6 +416,10 @@ int main(int argc, char** argv) {
     (writeSheet(out + name, 2, w) ? written : failed)++;
   }
   failed += writeVisualizerGallery(out + "/visualizer", written);
+  // The dancing cat, from the poses drawn at build time beside the executable.
+  failed +=
+      writeCatGallery(out + "/visualizer",
+                      (argc > 2 ? std::string(argv[2]) : std::string(".")) + "/assets", written);
   PublishApp(nullptr);
   ReleaseDrawingCaches();
   std::printf("%d pictures in %s\n", written, out.c_str());

@@ -41,6 +41,7 @@ VisualImage visualSubImage(const VisualImage& image, int w, int h);
 // with their scenes; the canvas only keeps them between frames. An empty
 // `cat` is the cat's zero state (the cat resets itself from it).
 struct catChoreography;
+struct catLibrary;
 struct rhythmArtwork;
 
 // The cat mode's cached stage picture, packed rows of w * 4 bytes.
@@ -88,6 +89,9 @@ struct VisualCanvas {
   VisualRhythmNotes notes;
   std::shared_ptr<rhythmArtwork> artwork;
   std::string catCharacter;
+  // The cat's pose images, shared by every canvas of the process; without
+  // them mode 11 shows the vector dancer.
+  std::shared_ptr<catLibrary> catArt;
   std::shared_ptr<catChoreography> cat;
   visualCatStage catStage;
 

@@ -57,10 +57,10 @@ festivalFirework festivalFireworkAt(int i, double phase, double energy, double b
 // backdrop first, since mode 11 leaves the backdrop to its scene.
 void dance(VisualCanvas& c, const VisualFrame& f);
 
-// Mode 11, the dancing cat, and mode 15, the falling notes: each paints its
-// own backdrop and lives in its own files. Until those land, 11 draws the
-// vector dancer and 15 the grid backdrop only (visual_pending_scenes.cpp,
-// which the real scenes replace).
+// Mode 11, the dancing cat (visualizer_cat.cpp), and mode 15, the falling
+// notes: each paints its own backdrop and lives in its own files. Until the
+// falling notes land, 15 draws the grid backdrop only
+// (visual_pending_scenes.cpp, which the real scene replaces).
 void danceCat(VisualCanvas& c, bool reduced, double dt, const VisualFrame& f);
 void rhythmFall(VisualCanvas& c, bool reduced, const VisualFrame& f);
 
