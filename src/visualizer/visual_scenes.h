@@ -58,9 +58,8 @@ festivalFirework festivalFireworkAt(int i, double phase, double energy, double b
 void dance(VisualCanvas& c, const VisualFrame& f);
 
 // Mode 11, the dancing cat, and mode 15, the falling notes: each paints its
-// own backdrop and lives in its own files. Until those land, 11 draws the
-// vector dancer and 15 the grid backdrop only (visual_pending_scenes.cpp,
-// which the real scenes replace).
+// own backdrop and lives in its own files. Until the cat lands, 11 draws the
+// vector dancer.
 void danceCat(VisualCanvas& c, bool reduced, double dt, const VisualFrame& f);
 void rhythmFall(VisualCanvas& c, bool reduced, const VisualFrame& f);
 
