@@ -115,11 +115,12 @@ double sideBeam(double xx, double centre, double width, double fade) {
   return 0.2 * std::exp(-z * z) * fade;
 }
 
-// Step 1 to 3 of the stage: the lit lanes, their floor reflection and the
-// side beams, per pixel.
-void stagePixels(const rhythmArtwork& art, VisualCanvas& c) {
-  const int Wi = art.w, Hi = art.h;
-  const double W = Wi, H = Hi, S = art.scale, hz = 0.77 * H;
+}  // namespace
+
+void drawRhythmStageLight(VisualCanvas& c, double scale) {
+  const int Wi = c.image.Width, Hi = c.image.Height;
+  if (!c.image.Pix || Wi <= 0 || Hi <= 0) return;
+  const double W = Wi, H = Hi, S = scale, hz = 0.77 * H;
   const int red = c.bgra ? 2 : 0;
   // Below the hit line the lane spacing stops widening, so the reflection's
   // falloff across a row is the same on every floor row.
@@ -186,12 +187,10 @@ void stagePixels(const rhythmArtwork& art, VisualCanvas& c) {
   }
 }
 
-}  // namespace
-
 void rhythmArtwork::drawStage(VisualCanvas& c) const {
   if (!c.image.Pix || c.image.Width != w || c.image.Height != h) return;
   const double W = w, H = h, hz = 0.77 * H;
-  stagePixels(*this, c);
+  drawRhythmStageLight(c, scale);
   // Rails along both sides of each lane and cross ticks down it.
   for (int i = 0; i < 4; ++i) {
     const visualRGB lc = kRhythmLaneColours[i];

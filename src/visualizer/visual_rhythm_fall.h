@@ -59,6 +59,11 @@ struct rhythmArtwork {
   void drawStage(VisualCanvas& c) const;
 };
 
+// The stage's light before its lines: lit lanes narrowing into the
+// distance, their reflection on the floor below the hit line and two side
+// beams, over every pixel of the canvas, alpha 255. scale is the artwork's S.
+void drawRhythmStageLight(VisualCanvas& c, double scale);
+
 // Artwork for a canvas of w x h in the given order. Pure: it touches no
 // canvas, so it can be made ahead of time on any thread and handed to the
 // canvas (its `artwork`) before the first frame at that size.
