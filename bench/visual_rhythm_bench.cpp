@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "visual_signal.h"
+#include "visualizer/rhythm_stage_reference.h"
 #include "visualizer/visual_canvas.h"
 #include "visualizer/visual_modes.h"
 #include "visualizer/visual_rhythm.h"
@@ -82,6 +83,28 @@ void BM_RhythmArtwork(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_RhythmArtwork)->Args({640, 360})->Args({120, 60})->Unit(benchmark::kMillisecond);
+
+// The stage's per-pixel light alone, as the player makes it and in its
+// plain form (every term of every pixel), which it matches byte for byte.
+void BM_RhythmStageLight(benchmark::State& state) {
+  std::vector<uint8_t> pixels(4 * kWidth * kHeight);
+  VisualCanvas c;
+  c.image = VisualImage{pixels.data(), 4 * kWidth, kWidth, kHeight};
+  c.bgra = true;
+  for (auto _ : state) {
+    drawRhythmStageLight(c, 1);
+    benchmark::DoNotOptimize(pixels.data());
+  }
+}
+BENCHMARK(BM_RhythmStageLight)->Unit(benchmark::kMillisecond);
+
+void BM_RhythmStageLightPlain(benchmark::State& state) {
+  for (auto _ : state) {
+    std::vector<uint8_t> pixels = referenceStagePixels(kWidth, kHeight, true);
+    benchmark::DoNotOptimize(pixels.data());
+  }
+}
+BENCHMARK(BM_RhythmStageLightPlain)->Unit(benchmark::kMillisecond);
 
 void BM_RhythmChartRebuild(benchmark::State& state) {
   const std::vector<VisualFrame>& fs = fullStream();
