@@ -38,8 +38,8 @@ struct rhythmCandidate {
 
 // The chart of a stream, rebuilt when the stream has grown or finished.
 struct visualRhythmCache {
-  size_t count = 0;   // frames the chart was built from
-  bool final = false; // whether the stream was done then
+  size_t count = 0;    // frames the chart was built from
+  bool final = false;  // whether the stream was done then
   std::vector<VisualRhythmNote> chart;
   // Working storage kept between rebuilds, so a rebuild while the stream
   // grows allocates nothing once it has reached its size.

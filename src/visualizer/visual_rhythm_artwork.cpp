@@ -36,18 +36,13 @@ rhythmLaneSprites laneSprites(double w, double h, bool bgra, Shape shape) {
     s.h = sh;
     s.pix.assign(4 * static_cast<size_t>(sw) * sh, 0);
   }
-  const int red = bgra ? 2 : 0;
-  const auto byte = [](double v) { return static_cast<uint8_t>(visClamp(v, 0, 255)); };
   size_t at = 0;
   for (int y = 0; y < sh; ++y)
     for (int x = 0; x < sw; ++x, at += 4) {
       const rhythmLight l = shape(x - (sw - 1) / 2.0, y - (sh - 1) / 2.0, sw, sh);
       for (int lane = 0; lane < 4; ++lane) {
-        const visualRGB c = rhythmRGB(kRhythmLaneColours[lane], l.k, l.white);
-        uint8_t* p = out[lane].pix.data() + at;
-        p[red] = byte(c.r);
-        p[1] = byte(c.g);
-        p[2 - red] = byte(c.b);
+        putRhythmRGB(out[lane].pix.data() + at, bgra,
+                     rhythmRGB(kRhythmLaneColours[lane], l.k, l.white));
       }
     }
   return out;
@@ -61,15 +56,15 @@ void makeSprites(rhythmArtwork& a) {
     const double mx = std::max(qx, 0.0), my = std::max(qy, 0.0);
     const double d = std::sqrt(mx * mx + my * my) + std::min(std::max(qx, qy), 0.0) - 3 * S;
     if (d > 0) return rhythmLight{0.65 * std::exp(-d / (4.2 * S)), 0.07 * std::exp(-d / S)};
-    return rhythmLight{
-        0.66, (1 - y / (4.75 * S)) * 0.065 + 0.025 + 0.91 * visClamp(d / S + 1.35, 0, 1)};
+    return rhythmLight{0.66,
+                       (1 - y / (4.75 * S)) * 0.065 + 0.025 + 0.91 * visClamp(d / S + 1.35, 0, 1)};
   });
-  a.trail = laneSprites(NW + 16 * S, std::max(4.0, 0.19 * H), bgra,
-                        [&](double x, double y, int, int sh) {
-                          const double t = (y + sh / 2.0) / sh;
-                          const double e = std::abs(x) / std::max(1.0, 0.47 * NW);
-                          return rhythmLight{0.27 * t * t * std::exp(-std::pow(e, 6)), 0};
-                        });
+  a.trail =
+      laneSprites(NW + 16 * S, std::max(4.0, 0.19 * H), bgra, [&](double x, double y, int, int sh) {
+        const double t = (y + sh / 2.0) / sh;
+        const double e = std::abs(x) / std::max(1.0, 0.47 * NW);
+        return rhythmLight{0.27 * t * t * std::exp(-std::pow(e, 6)), 0};
+      });
   a.halo = laneSprites(136 * S, 136 * S, bgra, [&](double x, double y, int, int) {
     const double r = (x * x + y * y) / S2;
     return rhythmLight{0.32 * std::exp(-r / 95) + 0.68 * std::exp(-r / 1400),
@@ -83,23 +78,22 @@ void makeSprites(rhythmArtwork& a) {
     const double e = std::exp(-x * x / (2600 * S2) - y * y / (6 * S2));
     return rhythmLight{0.95 * e, 0.48 * e * std::exp(-y * y / (1.5 * S2))};
   });
-  a.floor = laneSprites(0.25 * W, std::max(4.0, 0.23 * H), bgra,
-                        [&](double x, double y, int sw, int sh) {
-                          const double t = (y + sh / 2.0) / sh;
-                          const double d = (0.13 + 0.3 * t) * sw;
-                          const double s = std::sin(0.9 * t * sh);
-                          const double v = (1 - t) * (1 - t) * std::exp(-x * x / (d * d)) *
-                                           (0.3 * s * s + 0.7);
-                          return rhythmLight{0.65 * v, 0.035 * v};
-                        });
-  a.beam = laneSprites(0.2 * W, std::max(4.0, 0.47 * H), bgra, [&](double x, double y, int,
-                                                                   int sh) {
-    const double t = (y + sh / 2.0) / sh;
-    const double e = std::exp(-std::pow(x / std::max(1.0, (0.17 + 0.24 * t) * NW), 4));
-    const double p = std::pow(0.5 * std::cos(1.25 * x / std::max(1.0, S)) + 0.5, 12);
-    const double v = std::sqrt(t) * t * e;
-    return rhythmLight{v * (0.64 + 0.27 * p), 0.18 * v * std::exp(-x * x / (12 * S2))};
-  });
+  a.floor =
+      laneSprites(0.25 * W, std::max(4.0, 0.23 * H), bgra, [&](double x, double y, int sw, int sh) {
+        const double t = (y + sh / 2.0) / sh;
+        const double d = (0.13 + 0.3 * t) * sw;
+        const double s = std::sin(0.9 * t * sh);
+        const double v = (1 - t) * (1 - t) * std::exp(-x * x / (d * d)) * (0.3 * s * s + 0.7);
+        return rhythmLight{0.65 * v, 0.035 * v};
+      });
+  a.beam =
+      laneSprites(0.2 * W, std::max(4.0, 0.47 * H), bgra, [&](double x, double y, int, int sh) {
+        const double t = (y + sh / 2.0) / sh;
+        const double e = std::exp(-std::pow(x / std::max(1.0, (0.17 + 0.24 * t) * NW), 4));
+        const double p = std::pow(0.5 * std::cos(1.25 * x / std::max(1.0, S)) + 0.5, 12);
+        const double v = std::sqrt(t) * t * e;
+        return rhythmLight{v * (0.64 + 0.27 * p), 0.18 * v * std::exp(-x * x / (12 * S2))};
+      });
   const double glint = std::max(5.0, 18 * S);
   a.glint = laneSprites(glint, glint, bgra, [&](double x, double y, int, int) {
     const double r = (x * x + y * y) / S2;
@@ -237,15 +231,6 @@ std::shared_ptr<rhythmArtwork> newRhythmArtwork(int w, int h, bool bgra) {
     stage.bgra = bgra;
     art->drawStage(stage);
   }
-  return art;
-}
-
-std::shared_ptr<rhythmArtwork> newRhythmArtwork(VisualCanvas& c) {
-  auto art = newRhythmArtwork(c.image.Width, c.image.Height, c.bgra);
-  const size_t row = 4 * static_cast<size_t>(art->w);
-  for (int y = 0; y < art->h; ++y)
-    std::copy_n(art->background.data() + row * y, row,
-                c.image.Pix + static_cast<size_t>(y) * c.image.Stride);
   return art;
 }
 

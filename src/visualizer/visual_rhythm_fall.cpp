@@ -122,8 +122,8 @@ void hitNote(const fallFrame& F, int lane, double noteMS, double d, double p) {
   // Debris: 32 streaks flying out and falling, glints on every other one
   // and a triangular shard on every fifth. Seeded by the note's time and
   // lane, so the same note throws the same pieces in every frame.
-  const uint32_t b = static_cast<uint32_t>(static_cast<int64_t>(noteMS / 7)) +
-                     913u * static_cast<uint32_t>(lane);
+  const uint32_t b =
+      static_cast<uint32_t>(static_cast<int64_t>(noteMS / 7)) + 913u * static_cast<uint32_t>(lane);
   const double D = 1 - 0.65 * t, w = std::pow(t, 0.42);
   for (uint32_t l = 0; l < 32; ++l) {
     const double a = 2 * kPi * l / 32 + 0.28 * visHash(b + l + 1);
@@ -167,8 +167,8 @@ void rhythmLine(VisualCanvas& c, double x0, double y0, double x1, double y1, vis
 
 void rhythmFall(VisualCanvas& c, bool reduced, const VisualFrame& frame) {
   if (!c.image.Pix || c.image.Width <= 0 || c.image.Height <= 0) return;
-  if (!rhythmArtworkFits(c.artwork.get(), c)) c.artwork = newRhythmArtwork(c.image.Width,
-                                                                            c.image.Height, c.bgra);
+  if (!rhythmArtworkFits(c.artwork.get(), c))
+    c.artwork = newRhythmArtwork(c.image.Width, c.image.Height, c.bgra);
   const rhythmArtwork& art = *c.artwork;
   copyStage(c, art);
   const double W = art.w, H = art.h;

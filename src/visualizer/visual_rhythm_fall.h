@@ -38,6 +38,9 @@ visualRGB rhythmRGB(visualRGB c, double k, double white);
 
 // The shader gets each pixel's offset from the sprite's centre and returns
 // its colour; sizes below 2 become 1.
+// Stores a shader's colour as sprite bytes: kept within 0..255, truncated.
+void putRhythmRGB(uint8_t* p, bool bgra, visualRGB c);
+
 using rhythmShader = std::function<visualRGB(double x, double y)>;
 rhythmSprite makeRhythmSprite(int w, int h, bool bgra, const rhythmShader& shader);
 
@@ -68,8 +71,6 @@ void drawRhythmStageLight(VisualCanvas& c, double scale);
 // canvas, so it can be made ahead of time on any thread and handed to the
 // canvas (its `artwork`) before the first frame at that size.
 std::shared_ptr<rhythmArtwork> newRhythmArtwork(int w, int h, bool bgra);
-// Artwork for the canvas's current image, its stage drawn on the canvas.
-std::shared_ptr<rhythmArtwork> newRhythmArtwork(VisualCanvas& c);
 // Whether art was made for the canvas's current image.
 bool rhythmArtworkFits(const rhythmArtwork* art, const VisualCanvas& c);
 

@@ -41,21 +41,23 @@ visualRGB rhythmRGB(visualRGB c, double k, double white) {
           std::min(255.0, c.b * k + 255 * white)};
 }
 
+void putRhythmRGB(uint8_t* p, bool bgra, visualRGB c) {
+  const auto byte = [](double v) { return static_cast<uint8_t>(visClamp(v, 0, 255)); };
+  const int red = bgra ? 2 : 0;
+  p[red] = byte(c.r);
+  p[1] = byte(c.g);
+  p[2 - red] = byte(c.b);
+}
+
 rhythmSprite makeRhythmSprite(int w, int h, bool bgra, const rhythmShader& shader) {
   rhythmSprite s;
   s.w = std::max(1, w);
   s.h = std::max(1, h);
   s.pix.assign(4 * static_cast<size_t>(s.w) * s.h, 0);
-  const int red = bgra ? 2 : 0;
-  const auto byte = [](double v) { return static_cast<uint8_t>(visClamp(v, 0, 255)); };
   uint8_t* p = s.pix.data();
   for (int y = 0; y < s.h; ++y)
-    for (int x = 0; x < s.w; ++x, p += 4) {
-      const visualRGB c = shader(x - (s.w - 1) / 2.0, y - (s.h - 1) / 2.0);
-      p[red] = byte(c.r);
-      p[1] = byte(c.g);
-      p[2 - red] = byte(c.b);
-    }
+    for (int x = 0; x < s.w; ++x, p += 4)
+      putRhythmRGB(p, bgra, shader(x - (s.w - 1) / 2.0, y - (s.h - 1) / 2.0));
   return s;
 }
 

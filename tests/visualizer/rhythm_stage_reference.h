@@ -28,10 +28,12 @@ inline std::vector<uint8_t> referenceStagePixels(int w, int h, bool bgra) {
         double g;
         if (y < hz) {
           const double half = 0.45 * e * W;
-          g = dx < half ? 0.04 + 0.047 * (1 - p) + 0.025 * std::exp(-dx * dx / (0.16 * (e * W) * (e * W)))
-                        : 0;
+          g = dx < half
+                  ? 0.04 + 0.047 * (1 - p) + 0.025 * std::exp(-dx * dx / (0.16 * (e * W) * (e * W)))
+                  : 0;
           const double de = std::abs(dx - half);
-          g += 0.038 * std::exp(-de * de / (24 * S * S)) + 0.22 * std::exp(-de * de / (1.2 * S * S));
+          g +=
+              0.038 * std::exp(-de * de / (24 * S * S)) + 0.22 * std::exp(-de * de / (1.2 * S * S));
         } else {
           g = 0.035 * (1 - (y - hz) / (H - hz)) * std::exp(-dx * dx / (0.1 * (e * W) * (e * W)));
         }

@@ -94,8 +94,8 @@ TEST(RhythmFallArtwork, ScaleNoteWidthAndSpriteSizesFollowTheCanvas) {
     double S, NW;
     int noteW, noteH, glint, beamH;
   };
-  for (const Case& c : {Case{640, 360, 1, 66.56, 102, 45, 18, 169},
-                        Case{120, 60, 0.45, 12.48, 28, 20, 8, 28}}) {
+  for (const Case& c :
+       {Case{640, 360, 1, 66.56, 102, 45, 18, 169}, Case{120, 60, 0.45, 12.48, 28, 20, 8, 28}}) {
     const auto art = newRhythmArtwork(c.w, c.h, false);
     EXPECT_DOUBLE_EQ(art->scale, c.S) << c.w;
     EXPECT_DOUBLE_EQ(art->noteWidth, c.NW) << c.w;
@@ -104,8 +104,8 @@ TEST(RhythmFallArtwork, ScaleNoteWidthAndSpriteSizesFollowTheCanvas) {
     EXPECT_EQ(art->glint[3].w, c.glint) << c.w;
     EXPECT_EQ(art->beam[1].h, c.beamH) << c.w;
     EXPECT_EQ(art->background.size(), 4u * c.w * c.h);
-    for (const rhythmLaneSprites* s : {&art->note, &art->trail, &art->halo, &art->core,
-                                       &art->flare, &art->floor, &art->beam, &art->glint})
+    for (const rhythmLaneSprites* s : {&art->note, &art->trail, &art->halo, &art->core, &art->flare,
+                                       &art->floor, &art->beam, &art->glint})
       for (const rhythmSprite& sp : *s) {
         EXPECT_GE(sp.w, 1);
         EXPECT_GE(sp.h, 1);
@@ -312,8 +312,8 @@ TEST(RhythmFall, SameBytesInEitherChannelOrderAndInsideTheImageAtOddSizes) {
   std::vector<VisualRhythmNote> notes;
   for (int i = 0; i < 24; ++i)
     notes.push_back({10000 + 120.0 * (i - 8), i % 4, 0.5 + 0.02 * i});
-  for (const Size s : {Size{640, 360, 0}, Size{121, 61, 12}, Size{333, 187, 4}, Size{7, 3, 8},
-                       Size{1, 1, 4}}) {
+  for (const Size s :
+       {Size{640, 360, 0}, Size{121, 61, 12}, Size{333, 187, 4}, Size{7, 3, 8}, Size{1, 1, 4}}) {
     for (const bool reduced : {false, true}) {
       fallCase fc;
       fc.w = s.w;

@@ -131,7 +131,8 @@ std::vector<VisualRhythmNote> evenChart(double stepMS, int count, bool seconds) 
   std::vector<VisualRhythmNote> chart;
   for (int i = 0; i < count; ++i) {
     chart.push_back({stepMS * i, kRhythmLanePattern[i % 8], 0.8});
-    if (seconds && i % 4 == 0) chart.push_back({stepMS * i, (kRhythmLanePattern[i % 8] + 2) % 4, 0.744});
+    if (seconds && i % 4 == 0)
+      chart.push_back({stepMS * i, (kRhythmLanePattern[i % 8] + 2) % 4, 0.744});
   }
   return chart;
 }
@@ -254,23 +255,24 @@ TEST(RhythmChart, RealMusicChartsItsDrumsAcrossAllFourLanes) {
       EXPECT_GE(first[i].MS - first[i - 1].MS, kRhythmSpacingMS);
     }
     const double s = first[i].MS / 1000;
-    const bool drums = s >= kVisualSignalIntro &&
-                       !(s >= kVisualSignalBreakFrom && s < kVisualSignalBreakTo);
+    const bool drums =
+        s >= kVisualSignalIntro && !(s >= kVisualSignalBreakFrom && s < kVisualSignalBreakTo);
     if (!drums) continue;
     ++inDrums;
     const double fromBeat = std::fmod(first[i].MS, 1000 * kVisualSignalBeat);
     onBeat += std::min(fromBeat, 1000 * kVisualSignalBeat - fromBeat) <= 70;
   }
   const double minutes = (frames.back().MS - frames.front().MS) / 60000;
-  std::printf("real music: %zu notes (%zu with second notes) in %.2f s, %.0f per minute, "
-              "%d of %d drum-section notes within 70 ms of a beat, lanes used %zu\n",
-              first.size(), chart.size(), minutes * 60, first.size() / minutes, onBeat, inDrums,
-              lanes.size());
+  std::printf(
+      "real music: %zu notes (%zu with second notes) in %.2f s, %.0f per minute, "
+      "%d of %d drum-section notes within 70 ms of a beat, lanes used %zu\n",
+      first.size(), chart.size(), minutes * 60, first.size() / minutes, onBeat, inDrums,
+      lanes.size());
   EXPECT_EQ(lanes.size(), 4u);
   // The drums play a beat every 500 ms; the chart follows them.
-  const int drumBeats = static_cast<int>(
-      ((kVisualSignalSeconds - kVisualSignalIntro) -
-       (kVisualSignalBreakTo - kVisualSignalBreakFrom)) / kVisualSignalBeat);
+  const int drumBeats = static_cast<int>(((kVisualSignalSeconds - kVisualSignalIntro) -
+                                          (kVisualSignalBreakTo - kVisualSignalBreakFrom)) /
+                                         kVisualSignalBeat);
   EXPECT_GE(inDrums, drumBeats * 3 / 4);
   EXPECT_GE(onBeat, inDrums * 3 / 4);
 }
