@@ -3,7 +3,8 @@
 // costly step of the mode (a few exponentials per pixel), so the stage works
 // a row at a time with everything that depends only on the row worked out
 // once, terms too small to change any byte are not evaluated, and each
-// shape is evaluated once for all four lanes.
+// shape is evaluated once for all four lanes and for one half of its
+// columns only.
 #include <algorithm>
 #include <cmath>
 
@@ -36,13 +37,18 @@ rhythmLaneSprites laneSprites(double w, double h, bool bgra, Shape shape) {
     s.h = sh;
     s.pix.assign(4 * static_cast<size_t>(sw) * sh, 0);
   }
-  size_t at = 0;
+  // Every shape depends on x only through |x|, x squared or an even
+  // function, and the offsets of columns x and sw - 1 - x are exact
+  // negatives, so the right half is the left half mirrored.
   for (int y = 0; y < sh; ++y)
-    for (int x = 0; x < sw; ++x, at += 4) {
+    for (int x = 0; x <= (sw - 1) / 2; ++x) {
       const rhythmLight l = shape(x - (sw - 1) / 2.0, y - (sh - 1) / 2.0, sw, sh);
+      const size_t left = 4 * (static_cast<size_t>(y) * sw + x);
+      const size_t right = 4 * (static_cast<size_t>(y) * sw + (sw - 1 - x));
       for (int lane = 0; lane < 4; ++lane) {
-        putRhythmRGB(out[lane].pix.data() + at, bgra,
-                     rhythmRGB(kRhythmLaneColours[lane], l.k, l.white));
+        uint8_t* pix = out[lane].pix.data();
+        putRhythmRGB(pix + left, bgra, rhythmRGB(kRhythmLaneColours[lane], l.k, l.white));
+        std::copy_n(pix + left, 4, pix + right);
       }
     }
   return out;
@@ -131,6 +137,9 @@ void drawRhythmStageLight(VisualCanvas& c, double scale) {
     const double inside = 0.04 + 0.047 * (1 - p);
     const double laneSpread = 0.16 * eW * eW;
     const double edgeWide = 24 * S * S, edgeNarrow = 1.2 * S * S;
+    // Squared distances from a lane edge past which its glow is negligible.
+    const double wideReach = kNegligibleExponent * edgeWide;
+    const double narrowReach = kNegligibleExponent * edgeNarrow;
     const double floorFade = above ? 0 : 0.035 * (1 - (y - hz) / (H - hz));
     const double floorSpread = 0.1 * eW * eW;
     if (!above && floorFalloff.empty()) {
@@ -156,8 +165,8 @@ void drawRhythmStageLight(VisualCanvas& c, double scale) {
         if (above) {
           g = dx < half ? inside + 0.025 * std::exp(-dx * dx / laneSpread) : 0;
           const double de = std::abs(dx - half), de2 = de * de;
-          if (de2 / edgeWide <= kNegligibleExponent) g += 0.038 * std::exp(-de2 / edgeWide);
-          if (de2 / edgeNarrow <= kNegligibleExponent) g += 0.22 * std::exp(-de2 / edgeNarrow);
+          if (de2 <= wideReach) g += 0.038 * std::exp(-de2 / edgeWide);
+          if (de2 <= narrowReach) g += 0.22 * std::exp(-de2 / edgeNarrow);
         } else {
           g = floorFade * floorFalloff[4 * static_cast<size_t>(x) + k];
         }
