@@ -122,8 +122,11 @@ void hitNote(const fallFrame& F, int lane, double noteMS, double d, double p) {
   // Debris: 32 streaks flying out and falling, glints on every other one
   // and a triangular shard on every fifth. Seeded by the note's time and
   // lane, so the same note throws the same pieces in every frame.
+  // trunc(noteMS / 7) on 32-bit unsigned arithmetic, taken modulo 2^32
+  // first so that no time converts out of range.
+  const double seed = std::fmod(std::trunc(noteMS / 7), 4294967296.0);
   const uint32_t b =
-      static_cast<uint32_t>(static_cast<int64_t>(noteMS / 7)) + 913u * static_cast<uint32_t>(lane);
+      static_cast<uint32_t>(static_cast<int64_t>(seed)) + 913u * static_cast<uint32_t>(lane);
   const double D = 1 - 0.65 * t, w = std::pow(t, 0.42);
   for (uint32_t l = 0; l < 32; ++l) {
     const double a = 2 * kPi * l / 32 + 0.28 * visHash(b + l + 1);

@@ -300,6 +300,10 @@ TEST(RhythmFall, VolumeRateAndLanesAreKeptInRange) {
   loud.volume = 1.6;
   louder.volume = 1.75;
   EXPECT_EQ(fall(loud), fall(louder));
+  // A hit at any time seeds its debris without leaving the integers.
+  fallCase far = withNote(1e18, 1);
+  far.ms = 1e18 + 128;
+  EXPECT_NE(fall(far), empty);
   // Lanes outside 0..3 are not drawn.
   notes = {{10000, 4, 1}, {10000, -1, 1}};
   EXPECT_EQ(with(1, 1), empty);
