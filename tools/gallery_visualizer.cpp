@@ -2,7 +2,10 @@
 // moments of an analysed piece of music (on a beat, between beats, in the
 // break without drums) and at silence, and the Auto mode at four phases.
 // The motion state at each moment is reached by playing the frames from the
-// start at 30 frames per second, as the render worker would.
+// start at 30 frames per second, as the render worker would, and the rhythm
+// notes are the piece's chart around that moment. The falling notes get
+// moments of their own: notes approaching, a hit, its burst, reduced motion,
+// fast playback and the smallest canvas.
 #include "gallery_visualizer.h"
 
 #include <algorithm>
@@ -17,6 +20,7 @@
 #include "visual_signal.h"
 #include "visualizer/visual_canvas.h"
 #include "visualizer/visual_modes.h"
+#include "visualizer/visual_rhythm.h"
 
 namespace velton {
 
@@ -46,14 +50,24 @@ VisualCanvas playedUpTo(const std::vector<VisualFrame>& frames, size_t last) {
   return c;
 }
 
+// How a picture is taken: size, reduced motion and the playback rate the
+// notes are looked up for.
+struct shot {
+  int w = kWidth, h = kHeight;
+  bool reduced = false;
+  double rate = 1;
+};
+
 bool drawAndWrite(const VisualCanvas& state, int mode, const VisualFrame& frame,
-                  const std::string& path) {
-  std::vector<uint8_t> pixels(4 * kWidth * kHeight, 0);
+                  const std::string& path, const std::vector<VisualRhythmNote>& chart,
+                  const shot& how = {}) {
+  std::vector<uint8_t> pixels(4 * static_cast<size_t>(how.w) * how.h, 0);
   VisualCanvas c = state;
-  c.image = VisualImage{pixels.data(), 4 * kWidth, kWidth, kHeight};
+  c.image = VisualImage{pixels.data(), 4 * how.w, how.w, how.h};
   c.bgra = true;
-  c.renderVisualMode(mode, false, 1.0 / 30, 1.0, frame);
-  return WritePixelsPNG(pixels.data(), kWidth, kHeight, 4 * kWidth, path);
+  c.notes = rhythmWindow(chart, frame.MS, how.rate);
+  c.renderVisualMode(mode, how.reduced, 1.0 / 30, 1.0, frame);
+  return WritePixelsPNG(pixels.data(), how.w, how.h, 4 * how.w, path);
 }
 
 size_t frameNear(const std::vector<VisualFrame>& frames, double seconds) {
@@ -71,6 +85,7 @@ int writeVisualizerGallery(const std::string& folder, int& written) {
   std::filesystem::create_directories(folder, ec);
   const std::vector<VisualFrame> frames = visualTestFrames();
   if (frames.empty()) return 1;
+  const std::vector<VisualRhythmNote> chart = buildRhythmChart(frames, true);
   // On a beat: the strongest detected beat in the second half of the piece.
   size_t onBeat = frameNear(frames, 9);
   for (size_t k = onBeat; k < frames.size() && frames[k].MS < 10500; ++k)
@@ -86,8 +101,8 @@ int writeVisualizerGallery(const std::string& folder, int& written) {
   };
   int failed = 0;
   const auto write = [&](const VisualCanvas& state, int mode, const VisualFrame& f,
-                         const std::string& name) {
-    (drawAndWrite(state, mode, f, folder + "/" + name) ? written : failed)++;
+                         const std::string& name, const shot& how = {}) {
+    (drawAndWrite(state, mode, f, folder + "/" + name, chart, how) ? written : failed)++;
   };
   for (const Moment& m : moments) {
     const VisualCanvas state = playedUpTo(frames, m.frame);
@@ -119,6 +134,33 @@ int writeVisualizerGallery(const std::string& folder, int& written) {
     char name[96];
     std::snprintf(name, sizeof name, "auto-phase%03d-mode%02d.png", static_cast<int>(phase), drawn);
     write(state, drawn, frames[onBeat], name);
+  }
+  // The falling notes around a charted note in the drums' second half: the
+  // frames are played up to each moment and looked up between analysed
+  // frames as the worker does, so a hit is seen at its own time.
+  double noteMS = chart.empty() ? 9000 : chart.front().MS;
+  for (const VisualRhythmNote& n : chart)
+    if (std::abs(n.MS - 9000) < std::abs(noteMS - 9000)) noteMS = n.MS;
+  struct FallMoment {
+    const char* name;
+    double offsetMS;  // from the note
+    shot how;
+  };
+  const FallMoment fallMoments[] = {
+      {"approach", -700, {}},
+      {"hit", 40, {}},
+      {"burst", 260, {}},
+      {"reduced-hit", 40, {kWidth, kHeight, true, 1}},
+      {"rate150", -300, {kWidth, kHeight, false, 1.5}},
+      {"120x60", 40, {120, 60, false, 1}},
+  };
+  for (const FallMoment& m : fallMoments) {
+    const double ms = noteMS + m.offsetMS;
+    const size_t at = frameNear(frames, ms / 1000);
+    const VisualCanvas state = playedUpTo(frames, at);
+    VisualFrame f = frames[at];
+    f.MS = ms;
+    write(state, kVisualModeRhythmFall, f, std::string("rhythm-fall-") + m.name + ".png", m.how);
   }
   return failed;
 }

@@ -58,9 +58,8 @@ festivalFirework festivalFireworkAt(int i, double phase, double energy, double b
 void dance(VisualCanvas& c, const VisualFrame& f);
 
 // Mode 11, the dancing cat (visualizer_cat.cpp), and mode 15, the falling
-// notes: each paints its own backdrop and lives in its own files. Until the
-// falling notes land, 15 draws the grid backdrop only
-// (visual_pending_scenes.cpp, which the real scene replaces).
+// notes (visual_rhythm_fall.cpp): each paints its own backdrop and lives in
+// its own files.
 void danceCat(VisualCanvas& c, bool reduced, double dt, const VisualFrame& f);
 void rhythmFall(VisualCanvas& c, bool reduced, const VisualFrame& f);
 

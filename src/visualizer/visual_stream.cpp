@@ -137,6 +137,11 @@ std::pair<VisualFrame, bool> visualStream::at(double ms, double* analysedMS) con
   return {BlendVisualFrames(a, b, (ms - a.MS) / std::max(1.0, b.MS - a.MS)), true};
 }
 
+VisualRhythmNotes visualStream::rhythmAt(double ms, double rate) {
+  std::lock_guard<std::mutex> lock(mu);
+  return rhythm.at(frames, done, ms, rate);
+}
+
 visualStreamStatus visualStream::status() const {
   std::lock_guard<std::mutex> lock(mu);
   return {err, done, frames.size()};

@@ -20,6 +20,7 @@
 #include "base/error.h"
 #include "base/task_counter.h"
 #include "visualizer/visual_frame.h"
+#include "visualizer/visual_rhythm.h"
 #include "visualizer/visualizer_clock.h"
 
 namespace velton {
@@ -51,10 +52,12 @@ struct visualStreamStatus {
 };
 
 struct visualStream {
-  mutable std::mutex mu;  // guards frames, err, done and decodeFromMS
+  mutable std::mutex mu;  // guards frames, rhythm, err, done and decodeFromMS
   // Ascending MS; room for all of them is reserved at creation so appends
   // never reallocate under the lock.
   std::vector<VisualFrame> frames;
+  // The chart of frames, rebuilt by the first query that sees them grown.
+  visualRhythmCache rhythm;
   // Requested start, media ms, never negative. Frames before it are dropped.
   double startMS = 0;
   std::string err;    // first error text, empty while all is well
@@ -71,6 +74,8 @@ struct visualStream {
   // the two blended), which moves once per analysed frame however often
   // the stream is asked: the canvas's band history advances on it.
   std::pair<VisualFrame, bool> at(double ms, double* analysedMS = nullptr) const;
+  // The rhythm notes around media time ms at playback rate rate.
+  VisualRhythmNotes rhythmAt(double ms, double rate);
   visualStreamStatus status() const;
 };
 
