@@ -96,9 +96,11 @@ TEST(JsonWriterTest, WritesAtomicallyIntoNewOwnerOnlyFolders) {
   const std::string path = dir / "a/b/file.json";
   ASSERT_FALSE(WriteJSON(path, Json::object({{"n", 1}})));
   EXPECT_EQ(ReadFile(path), "{\n  \"n\": 1\n}");
-  EXPECT_EQ(FileMode(path), 0600);
-  EXPECT_EQ(FileMode(dir / "a"), 0700);
-  EXPECT_EQ(FileMode(dir / "a/b"), 0700);
+  if (testing::kPermissionBits) {
+    EXPECT_EQ(FileMode(path), 0600);
+    EXPECT_EQ(FileMode(dir / "a"), 0700);
+    EXPECT_EQ(FileMode(dir / "a/b"), 0700);
+  }
   EXPECT_EQ(Names(dir / "a/b"), std::vector<std::string>{"file.json"});
 
   ASSERT_FALSE(WriteJSON(path, Json::object({{"n", 2}})));
