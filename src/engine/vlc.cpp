@@ -7,6 +7,7 @@
 #include "platform/files.h"
 #include "platform/library.h"
 #include "platform/path_rules.h"
+#include "platform/process.h"
 
 namespace velton {
 
@@ -97,8 +98,7 @@ std::string FindRuntime(const std::string& dataDir, const std::string& exeDir) {
   // An installed 64-bit VLC; an unset variable gives a relative candidate,
   // which the absolute-path rule below skips.
   for (const char* var : {"ProgramW6432", "ProgramFiles"}) {
-    const char* value = std::getenv(var);
-    candidates.push_back(JoinPath(JoinPath(value != nullptr ? value : "", "VideoLAN"), "VLC"));
+    candidates.push_back(JoinPath(JoinPath(platform::EnvValue(var), "VideoLAN"), "VLC"));
   }
 #else
   for (const char* dir : {"/usr/lib/x86_64-linux-gnu", "/usr/lib64", "/usr/lib"})
@@ -192,7 +192,7 @@ Result<std::shared_ptr<VLC>> NewVLC(const std::string& dir,
 
   // A bundled engine is told where its plug-ins are; the distribution's knows.
   const std::string plugins = pluginsFolder(dir);
-  if (plugins == JoinPath(dir, "plugins")) platform::SetEnvironment("VLC_PLUGIN_PATH", plugins);
+  if (plugins == JoinPath(dir, "plugins")) platform::SetEnvValue("VLC_PLUGIN_PATH", plugins);
 
   std::vector<std::string> args = startArguments();
   args.insert(args.end(), extraArgs.begin(), extraArgs.end());

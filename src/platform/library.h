@@ -22,7 +22,4 @@ Result<Library> LoadLibraryFile(const std::string& path);
 // The address of an exported symbol; the error text is the loader's message.
 Result<void*> LibrarySymbol(Library lib, const char* name);
 
-// Sets a variable in the process environment (read by a library at its start).
-void SetEnvironment(const std::string& name, const std::string& value);
-
 }  // namespace velton::platform

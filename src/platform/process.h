@@ -17,4 +17,9 @@ Result<std::string> ExecutablePath();
 // folder is known: the start then fails as it did without one.
 std::string UserDataFolder(const std::string& name);
 
+// A variable of the process environment as UTF-8 text; empty when unset.
+std::string EnvValue(const std::string& name);
+// Sets a variable of the process environment (read by a library at its start).
+void SetEnvValue(const std::string& name, const std::string& value);
+
 }  // namespace velton::platform

@@ -10,6 +10,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/files.h"
 #include "support/test_support.h"
 
 namespace velton {
@@ -147,7 +148,8 @@ TEST(JsonWriterTest, ConcurrentWritersOfOneFileNeverMeet) {
   std::thread reader([&] {
     bool written = false;
     while (writing) {
-      const std::string text = ReadFile(path);
+      // Read as the player reads its files.
+      const std::string text = platform::ReadFileLimited(path, 1 << 20).value;
       if (text.empty() && !written) continue;  // not written yet
       written = true;
       const Json v = Json::parse(text, nullptr, /*allow_exceptions=*/false);

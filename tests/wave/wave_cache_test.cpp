@@ -3,11 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "media/path_key.h"
+#include "platform/files.h"
 #include "support/test_support.h"
 
 namespace velton {
@@ -54,25 +55,19 @@ constexpr int64_t kFinestTimeNS = 1;
 #endif
 
 void SetMTime(const std::string& path, int64_t secondsSinceEpoch, int64_t nanos = 0) {
-  using namespace std::chrono;
-  const auto when = sys_time<nanoseconds>(seconds(secondsSinceEpoch) + nanoseconds(nanos));
-  std::error_code ec;
-  fs::last_write_time(path, file_clock::from_sys(when), ec);
-  ASSERT_FALSE(ec) << path;
+  ASSERT_TRUE(testing::SetModifiedTime(path, secondsSinceEpoch, nanos)) << path;
 }
 
 int64_t MTimeSeconds(const std::string& path) {
-  using namespace std::chrono;
-  std::error_code ec;
-  const auto t = fs::last_write_time(path, ec);
-  if (ec) return -1;
-  return duration_cast<seconds>(file_clock::to_sys(t).time_since_epoch()).count();
+  const auto facts = platform::LookAt(path, true);
+  if (!facts.ok()) return -1;
+  return facts.value.ModifiedNS / 1000000000;
 }
 
 TEST(WaveCache, RoundTrip) {
   TempDir dir;
   const std::string file = WaveCachePath(WaveCacheFolder(dir / "data"), std::string(64, 'a'));
-  EXPECT_EQ(file, dir / "data/cache/waves/" + std::string(64, 'a') + ".json");
+  EXPECT_EQ(CleanPath(file), CleanPath(dir / "data/cache/waves/" + std::string(64, 'a') + ".json"));
   const WaveData in = SampleWave();
   ASSERT_FALSE(WriteWaveCache(file, in));
 

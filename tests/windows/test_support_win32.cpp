@@ -61,6 +61,20 @@ void WriteFile(const std::string& path, const std::string& bytes) {
   out << bytes;
 }
 
+bool SetModifiedTime(const std::string& path, int64_t secondsSinceEpoch, int64_t nanos) {
+  HANDLE h = ::CreateFileW(u8(path).c_str(), FILE_WRITE_ATTRIBUTES,
+                           FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                           OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+  if (h == INVALID_HANDLE_VALUE) return false;
+  // FILETIME counts 100 ns steps from 1601-01-01.
+  const uint64_t ticks =
+      static_cast<uint64_t>(secondsSinceEpoch) * 10000000 + nanos / 100 + 116444736000000000ull;
+  FILETIME t{static_cast<DWORD>(ticks), static_cast<DWORD>(ticks >> 32)};
+  const bool ok = ::SetFileTime(h, nullptr, nullptr, &t) != 0;
+  ::CloseHandle(h);
+  return ok;
+}
+
 int FileMode(const std::string& path) {
   std::error_code ec;
   return fs::exists(u8(path), ec) ? 0 : -1;

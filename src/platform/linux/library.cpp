@@ -2,8 +2,6 @@
 
 #include <dlfcn.h>
 
-#include <cstdlib>
-
 namespace velton::platform {
 
 namespace {
@@ -32,10 +30,6 @@ Result<void*> LibrarySymbol(Library lib, const char* name) {
   void* sym = ::dlsym(lib.native, name);
   if (sym == nullptr) return {nullptr, MakeError(dlText())};
   return {sym, NoError()};
-}
-
-void SetEnvironment(const std::string& name, const std::string& value) {
-  ::setenv(name.c_str(), value.c_str(), 1);
 }
 
 }  // namespace velton::platform

@@ -41,4 +41,13 @@ std::string UserDataFolder(const std::string& name) {
   return JoinPath(JoinPath(home, ".local/share"), name);
 }
 
+std::string EnvValue(const std::string& name) {
+  const char* v = std::getenv(name.c_str());
+  return v != nullptr ? v : "";
+}
+
+void SetEnvValue(const std::string& name, const std::string& value) {
+  ::setenv(name.c_str(), value.c_str(), 1);
+}
+
 }  // namespace velton::platform

@@ -244,10 +244,21 @@ Result<std::string> ReadFileLimited(const std::string& path, size_t limit) {
 }
 
 Error RenameReplace(const std::string& from, const std::string& to) {
-  if (!::MoveFileExW(WidePath(from).c_str(), WidePath(to).c_str(),
-                     MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
-    return LastError("rename", from);
-  return NoError();
+  // Another writer replacing the same file at this moment, or a program
+  // that opened it without sharing (a virus scanner, an indexer), makes the
+  // system refuse for a moment; the replacement is tried again for a while
+  // before that counts as failure.
+  for (int attempt = 0;; ++attempt) {
+    if (::MoveFileExW(WidePath(from).c_str(), WidePath(to).c_str(),
+                      MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+      return NoError();
+    const DWORD code = ::GetLastError();
+    if (attempt >= 100 || (code != ERROR_ACCESS_DENIED && code != ERROR_SHARING_VIOLATION)) {
+      ::SetLastError(code);
+      return LastError("rename", from);
+    }
+    ::Sleep(attempt < 10 ? 1 : 10);
+  }
 }
 
 Error RemoveFile(const std::string& path) {

@@ -41,11 +41,4 @@ Result<void*> LibrarySymbol(Library lib, const char* name) {
   return {reinterpret_cast<void*>(p), NoError()};
 }
 
-void SetEnvironment(const std::string& name, const std::string& value) {
-  // Both copies: the system's, which child libraries read through the API,
-  // and the C runtime's, which getenv reads.
-  ::SetEnvironmentVariableW(Wide(name).c_str(), Wide(value).c_str());
-  ::_wputenv_s(Wide(name).c_str(), Wide(value).c_str());
-}
-
 }  // namespace velton::platform

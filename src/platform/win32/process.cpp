@@ -33,4 +33,22 @@ std::string UserDataFolder(const std::string& name) {
   return out;
 }
 
+std::string EnvValue(const std::string& name) {
+  const std::wstring wide = Wide(name);
+  const DWORD size = ::GetEnvironmentVariableW(wide.c_str(), nullptr, 0);
+  if (size == 0) return {};
+  std::wstring value(size, L'\0');
+  const DWORD n = ::GetEnvironmentVariableW(wide.c_str(), value.data(), size);
+  if (n == 0 || n >= size) return {};
+  value.resize(n);
+  return Narrow(value);
+}
+
+void SetEnvValue(const std::string& name, const std::string& value) {
+  // Both copies: the system's, which libraries read through the system, and
+  // the C runtime's, which getenv reads.
+  ::SetEnvironmentVariableW(Wide(name).c_str(), Wide(value).c_str());
+  ::_wputenv_s(Wide(name).c_str(), Wide(value).c_str());
+}
+
 }  // namespace velton::platform
