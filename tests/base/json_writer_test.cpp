@@ -136,6 +136,9 @@ TEST(JsonWriterTest, FailuresLeaveThePreviousFileAndNoTemporaryFile) {
 // cache) each get a temporary file of their own: every write succeeds, a
 // reader only ever sees one whole file or another, and nothing is left over.
 TEST(JsonWriterTest, ConcurrentWritersOfOneFileNeverMeet) {
+  // Wine refuses to replace a file that a reader holds open, where Windows
+  // replaces it and the reader keeps the old content.
+  if (testing::RunningUnderWine()) GTEST_SKIP() << "replacing an open file needs Windows itself";
   TempDir dir;
   const std::string path = dir / "shared.json";
   // Large enough that a write takes a while, so the writers overlap.
@@ -160,7 +163,10 @@ TEST(JsonWriterTest, ConcurrentWritersOfOneFileNeverMeet) {
   for (int w = 0; w < kWriters; ++w) {
     writers.emplace_back([&, w] {
       for (int i = 0; i < kWrites; ++i) {
-        if (WriteJSON(path, Json::object({{"writer", w}, {"n", i}, {"pad", pad}}))) ++failed;
+        if (Error e = WriteJSON(path, Json::object({{"writer", w}, {"n", i}, {"pad", pad}}))) {
+          ++failed;
+          ADD_FAILURE() << e.text;
+        }
       }
     });
   }

@@ -30,6 +30,9 @@ void WriteFile(const std::string& path, const std::string& bytes);
 // Permission bits of a file or folder, or -1 when it is missing. Windows
 // files have none (their access follows their folder's rules): 0 there.
 int FileMode(const std::string& path);
+// Whether the test runs under Wine rather than Windows (never on Linux).
+bool RunningUnderWine();
+
 // Sets a file's modification time; false when the system refuses.
 bool SetModifiedTime(const std::string& path, int64_t secondsSinceEpoch, int64_t nanos = 0);
 #ifdef _WIN32

@@ -61,6 +61,12 @@ void WriteFile(const std::string& path, const std::string& bytes) {
   out << bytes;
 }
 
+bool RunningUnderWine() {
+  // Wine's own system library names its version; Windows' has no such entry.
+  HMODULE ntdll = ::GetModuleHandleW(L"ntdll.dll");
+  return ntdll != nullptr && ::GetProcAddress(ntdll, "wine_get_version") != nullptr;
+}
+
 bool SetModifiedTime(const std::string& path, int64_t secondsSinceEpoch, int64_t nanos) {
   HANDLE h = ::CreateFileW(u8(path).c_str(), FILE_WRITE_ATTRIBUTES,
                            FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,

@@ -243,7 +243,33 @@ Result<std::string> ReadFileLimited(const std::string& path, size_t limit) {
   return {std::move(out), NoError()};
 }
 
+namespace {
+
+// The rename that replaces a file other programs hold open (Windows 10 and
+// later, on file systems that have it): readers keep the old content, new
+// opens get the new, as on Linux. False when the system cannot do it.
+bool posixRename(const std::string& from, const std::string& to) {
+  HANDLE h = ::CreateFileW(WidePath(from).c_str(), DELETE | SYNCHRONIZE, kShareAll, nullptr,
+                           OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (h == INVALID_HANDLE_VALUE) return false;
+  const std::wstring target = WidePath(to);
+  const size_t bytes = sizeof(FILE_RENAME_INFO) + target.size() * sizeof(wchar_t);
+  std::string buffer(bytes, '\0');
+  auto* info = reinterpret_cast<FILE_RENAME_INFO*>(buffer.data());
+  info->Flags = 0x1 | 0x2;  // replace if it exists, POSIX semantics
+  info->RootDirectory = nullptr;
+  info->FileNameLength = static_cast<DWORD>(target.size() * sizeof(wchar_t));
+  std::copy(target.begin(), target.end(), info->FileName);
+  const bool ok = ::SetFileInformationByHandle(h, static_cast<FILE_INFO_BY_HANDLE_CLASS>(22),
+                                               info, static_cast<DWORD>(bytes)) != 0;
+  ::CloseHandle(h);
+  return ok;
+}
+
+}  // namespace
+
 Error RenameReplace(const std::string& from, const std::string& to) {
+  if (posixRename(from, to)) return NoError();
   // Another writer replacing the same file at this moment, or a program
   // that opened it without sharing (a virus scanner, an indexer), makes the
   // system refuse for a moment; the replacement is tried again for a while

@@ -21,14 +21,19 @@ size_t validPrefix(std::string_view s) {
   return lo;
 }
 
+// Linguistic casing with the invariant locale: the full Unicode mapping
+// (KELVIN SIGN to "k", as on Linux) and the same in every user's locale.
+// The default, the file system's own table, leaves such letters alone.
+constexpr DWORD kLower = LCMAP_LOWERCASE | LCMAP_LINGUISTIC_CASING;
+
 std::string lowerValid(std::string_view text) {
   const std::wstring wide = Wide(text);
   if (wide.empty()) return {};
-  const int n = ::LCMapStringEx(LOCALE_NAME_INVARIANT, LCMAP_LOWERCASE, wide.data(),
+  const int n = ::LCMapStringEx(LOCALE_NAME_INVARIANT, kLower, wide.data(),
                                 static_cast<int>(wide.size()), nullptr, 0, nullptr, nullptr, 0);
   if (n <= 0) return std::string(text);
   std::wstring out(static_cast<size_t>(n), L'\0');
-  ::LCMapStringEx(LOCALE_NAME_INVARIANT, LCMAP_LOWERCASE, wide.data(),
+  ::LCMapStringEx(LOCALE_NAME_INVARIANT, kLower, wide.data(),
                   static_cast<int>(wide.size()), out.data(), n, nullptr, nullptr, 0);
   return Narrow(out);
 }
