@@ -76,7 +76,10 @@ bool validRuntime(const std::string& dir) {
 }
 
 bool elf64X8664Header(std::string_view head) {
-  if (head.size() < 20 || head.substr(0, 4) != "\x7f" "ELF") return false;
+  if (head.size() < 20 || head.substr(0, 4) !=
+                              "\x7f"
+                              "ELF")
+    return false;
   if (head[4] != 2 || head[5] != 1) return false;  // 64-bit, little-endian
   return le(head, 18, 2) == 62;
 }
@@ -117,7 +120,8 @@ Result<std::shared_ptr<VLC>> NewVLC(const std::string& dir,
   v->Dir = dir;
 
   // The engine's own DLLs and plug-ins are found in its folder.
-  if (platform::AddLibraryFolder(dir)) return {nullptr, MakeError("DLL検索フォルダを登録できません")};
+  if (platform::AddLibraryFolder(dir))
+    return {nullptr, MakeError("DLL検索フォルダを登録できません")};
   // The core first, so that the engine library and its plug-ins resolve
   // against this copy and not one found elsewhere.
   const std::string corePath = JoinPath(dir, kCoreLibrary);
@@ -135,7 +139,8 @@ Result<std::shared_ptr<VLC>> NewVLC(const std::string& dir,
     auto sym = platform::LibrarySymbol(lib.value, #name);                                      \
     v->Procs.name = reinterpret_cast<decltype(v->Procs.name)>(sym.value);                      \
     if (!sym.ok()) {                                                                           \
-      missing = MakeError("Failed to find " #name " procedure in " + libPath + ": " + sym.err.text); \
+      missing =                                                                                \
+          MakeError("Failed to find " #name " procedure in " + libPath + ": " + sym.err.text); \
     }                                                                                          \
   }
   VELTON_VLC_BIND(libvlc_new)

@@ -64,17 +64,24 @@ TEST(WindowsEngineBinding, PEHeaders) {
       {"32-bit x86", peHeader(0x14C), false},
       {"64-bit ARM", peHeader(0xAA64), false},
       {"signature offset past the end", peHeader(0x8664).substr(0, 0x84), false},
-      {"offset beyond anything", [] {
+      {"offset beyond anything",
+       [] {
          std::string h = peHeader(0x8664);
          h[0x3F] = '\x7f';
          return h;
        }(),
        false},
       {"no MZ", "ZM" + peHeader(0x8664).substr(2), false},
-      {"ELF", std::string("\x7f" "ELF\x02\x01", 6) + std::string(58, '\0'), false},
+      {"ELF",
+       std::string("\x7f"
+                   "ELF\x02\x01",
+                   6) +
+           std::string(58, '\0'),
+       false},
       {"empty", "", false},
   };
-  for (const auto& c : cases) EXPECT_EQ(peX8664Header(c.head), c.want) << c.name;
+  for (const auto& c : cases)
+    EXPECT_EQ(peX8664Header(c.head), c.want) << c.name;
 }
 
 TEST(WindowsEngineBinding, FolderChecks) {
@@ -158,7 +165,8 @@ TEST(WindowsEngineBinding, StandInEngines) {
       EXPECT_FALSE(t->MetaReady);
       EXPECT_EQ(r.value->Media(tmp.path + "\\song.mp3"), nullptr);
     } else if (c.want.starts_with("Failed")) {
-      EXPECT_TRUE(r.err.text.starts_with(c.want + JoinPath(dir, "libvlc.dll") + ": ")) << r.err.text;
+      EXPECT_TRUE(r.err.text.starts_with(c.want + JoinPath(dir, "libvlc.dll") + ": "))
+          << r.err.text;
     } else {
       EXPECT_EQ(r.err.text, c.want);
     }
@@ -175,8 +183,8 @@ TEST(WindowsEngineBinding, UnloadableLibraries) {
   makeEngine(badEngine, "fake_libvlc");
   testing::WriteFile(JoinPath(badEngine, "libvlc.dll"), peHeader(0x8664));
   const auto core = NewVLC(badCore);
-  EXPECT_TRUE(core.err.text.starts_with("Failed to load " + JoinPath(badCore, "libvlccore.dll") +
-                                        ": "))
+  EXPECT_TRUE(
+      core.err.text.starts_with("Failed to load " + JoinPath(badCore, "libvlccore.dll") + ": "))
       << core.err.text;
   const auto engine = NewVLC(badEngine);
   EXPECT_TRUE(

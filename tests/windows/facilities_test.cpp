@@ -44,15 +44,19 @@ TEST(WindowsFacilities, Sha256) {
 TEST(WindowsFacilities, LowerText) {
   const std::pair<std::string, std::string> cases[] = {
       {"ABC xyz", "abc xyz"},
-      {"\xC3\x84\xC3\x96\xC3\x9C", "\xC3\xA4\xC3\xB6\xC3\xBC"},                // ÄÖÜ
-      {"\xCE\xA9\xD0\x96", "\xCF\x89\xD0\xB6"},                                // Ω Ж
-      {"x.M\xE2\x84\xAAV", "x.mkv"},                                           // KELVIN SIGN
-      {"\xEF\xBC\xA1", "\xEF\xBD\x81"},                                        // full-width A
-      {"\xF0\x9F\x8E\xB5 Tune", "\xF0\x9F\x8E\xB5 tune"},                      // outside the BMP
-      {"A\xFF" "B\xC3", "a\xFF" "b\xC3"},                                      // broken bytes stay
+      {"\xC3\x84\xC3\x96\xC3\x9C", "\xC3\xA4\xC3\xB6\xC3\xBC"},  // ÄÖÜ
+      {"\xCE\xA9\xD0\x96", "\xCF\x89\xD0\xB6"},                  // Ω Ж
+      {"x.M\xE2\x84\xAAV", "x.mkv"},                             // KELVIN SIGN
+      {"\xEF\xBC\xA1", "\xEF\xBD\x81"},                          // full-width A
+      {"\xF0\x9F\x8E\xB5 Tune", "\xF0\x9F\x8E\xB5 tune"},        // outside the BMP
+      {"A\xFF"
+       "B\xC3",
+       "a\xFF"
+       "b\xC3"},  // broken bytes stay
       {"\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E", "\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E"},  // 日本語
   };
-  for (const auto& [in, want] : cases) EXPECT_EQ(platform::LowerText(in), want) << in;
+  for (const auto& [in, want] : cases)
+    EXPECT_EQ(platform::LowerText(in), want) << in;
 }
 
 TEST(WindowsFacilities, ProcessFacts) {
@@ -79,7 +83,8 @@ TEST(WindowsFacilities, FolderListingAndTimes) {
   const auto listed = platform::ListFolder(dir.path);
   ASSERT_TRUE(listed.ok()) << listed.err.text;
   ASSERT_EQ(listed.value.size(), 2u);
-  for (const auto& e : listed.value) EXPECT_EQ(e.Folder, e.Name == "sub") << e.Name;
+  for (const auto& e : listed.value)
+    EXPECT_EQ(e.Folder, e.Name == "sub") << e.Name;
   const auto facts = platform::LookAt(dir.path + "\\a.json", false);
   ASSERT_TRUE(facts.ok());
   EXPECT_EQ(facts.value.Size, 5);

@@ -7,8 +7,10 @@
 #include <cstdint>
 
 #define FAKE_EXPORT extern "C" __declspec(dllexport)
-#define FAKE_ZERO(name) \
-  FAKE_EXPORT intptr_t name() { return 0; }
+#define FAKE_ZERO(name)         \
+  FAKE_EXPORT intptr_t name() { \
+    return 0;                   \
+  }
 
 #ifndef FAKE_NO_INSTANCE
 namespace {

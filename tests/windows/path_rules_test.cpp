@@ -57,11 +57,18 @@ TEST(WindowsPathRules, Cleaning) {
 
 TEST(WindowsPathRules, AbsolutePaths) {
   const std::pair<std::string, bool> cases[] = {
-      {"C:\\x", true},     {"c:/x", true},           {"\\\\server\\share", true},
-      {"//server/share", true}, {"C:x", false},      {"\\x", false},
-      {"x", false},        {"1:\\x", false},         {"", false},
+      {"C:\\x", true},
+      {"c:/x", true},
+      {"\\\\server\\share", true},
+      {"//server/share", true},
+      {"C:x", false},
+      {"\\x", false},
+      {"x", false},
+      {"1:\\x", false},
+      {"", false},
   };
-  for (const auto& [in, want] : cases) EXPECT_EQ(platform::IsAbsolutePath(in), want) << in;
+  for (const auto& [in, want] : cases)
+    EXPECT_EQ(platform::IsAbsolutePath(in), want) << in;
 }
 
 TEST(WindowsPathRules, KeysIgnoreCaseAndSeparators) {
@@ -130,8 +137,9 @@ TEST(WindowsPathRules, FileURIsBothWays) {
 TEST(WindowsPathRules, ExpansionOfRealFolders) {
   testing::TempDir dir;
   const std::string root = CleanPath(dir.path);
-  for (const std::string& name : std::vector<std::string>{
-           "Song.MP3", kNote + " tune.flac", "notes.txt", "sub\\b.mp3", "sub\\" + kNote + "\\c.ogg"})
+  for (const std::string& name :
+       std::vector<std::string>{"Song.MP3", kNote + " tune.flac", "notes.txt", "sub\\b.mp3",
+                                "sub\\" + kNote + "\\c.ogg"})
     testing::WriteFile(root + "\\" + name, "x");
 
   std::string slashed = root;

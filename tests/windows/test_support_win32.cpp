@@ -32,7 +32,8 @@ TempDir::TempDir() {
   std::random_device seed;
   std::mt19937_64 rng((static_cast<uint64_t>(seed()) << 32) ^ seed() ^ ::GetCurrentProcessId());
   for (int attempt = 0; attempt < 100; ++attempt) {
-    const fs::path p = fs::temp_directory_path() / ("velton-test-" + std::to_string(rng() % 1000000000));
+    const fs::path p =
+        fs::temp_directory_path() / ("velton-test-" + std::to_string(rng() % 1000000000));
     std::error_code ec;
     if (fs::create_directory(p, ec)) {
       // Paths in the tests join with "/", which Windows takes as well.

@@ -65,8 +65,8 @@ std::string writeZip(const std::vector<Item>& items, Layout* layout = nullptr) {
     const bool dir = it.name.back() == '/';
     const bool deflated = it.deflate && !dir;
     const std::string body = deflated ? rawDeflate(it.data) : it.data;
-    const uint32_t crc = static_cast<uint32_t>(
-        crc32(0, reinterpret_cast<const Bytef*>(it.data.data()), static_cast<uInt>(it.data.size())));
+    const uint32_t crc = static_cast<uint32_t>(crc32(
+        0, reinterpret_cast<const Bytef*>(it.data.data()), static_cast<uInt>(it.data.size())));
     const size_t offset = b.size();
     l.local.push_back(offset);
     put(b, 0x04034b50, 4);
@@ -101,7 +101,8 @@ std::string writeZip(const std::vector<Item>& items, Layout* layout = nullptr) {
     cd += it.name;
   }
   const size_t cdOffset = b.size();
-  for (size_t& c : l.central) c += cdOffset;
+  for (size_t& c : l.central)
+    c += cdOffset;
   b += cd;
   l.end = b.size();
   put(b, 0x06054b50, 4);
@@ -305,7 +306,8 @@ TEST(WindowsZipReader, HostileArchives) {
        [&] {
          std::string b = good;
          const size_t data = l.local[deflated] + 30 + kItems[deflated].name.size();
-         for (size_t i = 0; i < 8; ++i) b[data + i] = static_cast<char>(0xFF);
+         for (size_t i = 0; i < 8; ++i)
+           b[data + i] = static_cast<char>(0xFF);
          return b;
        },
        "damaged entry data"},

@@ -47,7 +47,8 @@ bool deviceName(const std::string& path) {
   std::string base = path.substr(slash == std::string::npos ? 0 : slash + 1);
   if (base.size() >= 2 && base[1] == ':' && slash == std::string::npos) base = base.substr(2);
   base = base.substr(0, base.find('.'));
-  while (!base.empty() && (base.back() == ' ')) base.pop_back();
+  while (!base.empty() && (base.back() == ' '))
+    base.pop_back();
   for (char& c : base)
     if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
   if (base == "CON" || base == "PRN" || base == "AUX" || base == "NUL" || base == "CONIN$" ||
@@ -88,8 +89,8 @@ Result<FileFacts> factsFollowed(const std::string& path) {
   ::CloseHandle(h);
   if (!ok) return {{}, LastError("stat", path)};
   FileFacts facts;
-  facts.Size = static_cast<int64_t>((static_cast<uint64_t>(info.nFileSizeHigh) << 32) |
-                                    info.nFileSizeLow);
+  facts.Size =
+      static_cast<int64_t>((static_cast<uint64_t>(info.nFileSizeHigh) << 32) | info.nFileSizeLow);
   facts.ModifiedNS = unixNanos(info.ftLastWriteTime);
   facts.Folder = (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
   return {facts, NoError()};
@@ -100,8 +101,7 @@ Result<FileFacts> factsFollowed(const std::string& path) {
 Error MakeDirs(const std::string& path) {
   if (path.empty()) return MakeError("mkdir: empty path");
   const DWORD attrs = ::GetFileAttributesW(WidePath(path).c_str());
-  if (attrs != INVALID_FILE_ATTRIBUTES && (attrs & FILE_ATTRIBUTE_DIRECTORY) != 0)
-    return NoError();
+  if (attrs != INVALID_FILE_ATTRIBUTES && (attrs & FILE_ATTRIBUTE_DIRECTORY) != 0) return NoError();
   const std::string parent = DirName(path);
   if (!parent.empty() && parent != path) {
     if (Error err = MakeDirs(parent)) return err;
@@ -163,7 +163,8 @@ Error WriteAll(File f, std::string_view bytes) {
 }
 
 Error SyncFile(File f) {
-  if (!::FlushFileBuffers(handleOf(f))) return MakeError("sync: " + SystemMessage(::GetLastError()));
+  if (!::FlushFileBuffers(handleOf(f)))
+    return MakeError("sync: " + SystemMessage(::GetLastError()));
   return NoError();
 }
 
@@ -176,7 +177,8 @@ Result<File> OpenRegularForRead(const std::string& path) {
   // Looked at before the open, so that a folder or device is never opened;
   // the look after the open catches a name replaced in between.
   const DWORD attrs = ::GetFileAttributesW(WidePath(path).c_str());
-  if (attrs == INVALID_FILE_ATTRIBUTES && !deviceName(path)) return {File{}, LastError("open", path)};
+  if (attrs == INVALID_FILE_ATTRIBUTES && !deviceName(path))
+    return {File{}, LastError("open", path)};
   if (deviceName(path) || (attrs & FILE_ATTRIBUTE_DIRECTORY) != 0)
     return {File{}, notRegular(path)};
   return openRegular(path, GENERIC_READ, OPEN_EXISTING);
@@ -225,7 +227,8 @@ Result<std::string> ReadFileLimited(const std::string& path, size_t limit) {
   std::string out(static_cast<size_t>(size.ok() ? size.value : 0) + 1, '\0');
   size_t got = 0;
   for (;;) {
-    const Result<size_t> n = ReadAt(f, static_cast<int64_t>(got), out.data() + got, out.size() - got);
+    const Result<size_t> n =
+        ReadAt(f, static_cast<int64_t>(got), out.data() + got, out.size() - got);
     if (!n.ok()) {
       CloseFile(f);
       return {{}, Wrap(path, n.err)};
@@ -260,8 +263,8 @@ bool posixRename(const std::string& from, const std::string& to) {
   info->RootDirectory = nullptr;
   info->FileNameLength = static_cast<DWORD>(target.size() * sizeof(wchar_t));
   std::copy(target.begin(), target.end(), info->FileName);
-  const bool ok = ::SetFileInformationByHandle(h, static_cast<FILE_INFO_BY_HANDLE_CLASS>(22),
-                                               info, static_cast<DWORD>(bytes)) != 0;
+  const bool ok = ::SetFileInformationByHandle(h, static_cast<FILE_INFO_BY_HANDLE_CLASS>(22), info,
+                                               static_cast<DWORD>(bytes)) != 0;
   ::CloseHandle(h);
   return ok;
 }
@@ -298,8 +301,8 @@ Result<FileFacts> LookAt(const std::string& path, bool followLinks) {
   if (!::GetFileAttributesExW(WidePath(path).c_str(), GetFileExInfoStandard, &data))
     return {{}, LastError("stat", path)};
   FileFacts facts;
-  facts.Size = static_cast<int64_t>((static_cast<uint64_t>(data.nFileSizeHigh) << 32) |
-                                    data.nFileSizeLow);
+  facts.Size =
+      static_cast<int64_t>((static_cast<uint64_t>(data.nFileSizeHigh) << 32) | data.nFileSizeLow);
   facts.ModifiedNS = unixNanos(data.ftLastWriteTime);
   facts.Folder = (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0 &&
                  (data.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) == 0;

@@ -1,8 +1,8 @@
 #include <shlobj.h>
 
 #include "base/strings.h"
-#include "platform/process.h"
 #include "platform/path_rules.h"
+#include "platform/process.h"
 #include "platform/win32/wide.h"
 
 namespace velton::platform {

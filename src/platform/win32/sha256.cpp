@@ -26,7 +26,8 @@ void release(hashState* s) {
 
 hashState* newHash() {
   auto* s = new hashState;
-  if (!BCRYPT_SUCCESS(::BCryptOpenAlgorithmProvider(&s->alg, BCRYPT_SHA256_ALGORITHM, nullptr, 0)) ||
+  if (!BCRYPT_SUCCESS(
+          ::BCryptOpenAlgorithmProvider(&s->alg, BCRYPT_SHA256_ALGORITHM, nullptr, 0)) ||
       !BCRYPT_SUCCESS(::BCryptCreateHash(s->alg, &s->hash, nullptr, 0, nullptr, 0, 0))) {
     release(s);
     return nullptr;

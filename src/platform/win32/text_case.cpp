@@ -33,8 +33,8 @@ std::string lowerValid(std::string_view text) {
                                 static_cast<int>(wide.size()), nullptr, 0, nullptr, nullptr, 0);
   if (n <= 0) return std::string(text);
   std::wstring out(static_cast<size_t>(n), L'\0');
-  ::LCMapStringEx(LOCALE_NAME_INVARIANT, kLower, wide.data(),
-                  static_cast<int>(wide.size()), out.data(), n, nullptr, nullptr, 0);
+  ::LCMapStringEx(LOCALE_NAME_INVARIANT, kLower, wide.data(), static_cast<int>(wide.size()),
+                  out.data(), n, nullptr, nullptr, 0);
   return Narrow(out);
 }
 

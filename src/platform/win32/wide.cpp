@@ -8,8 +8,8 @@ namespace velton::platform {
 std::wstring Wide(std::string_view text) {
   if (text.empty()) return {};
   const std::string valid = ValidUTF8(text);
-  const int n = ::MultiByteToWideChar(CP_UTF8, 0, valid.data(), static_cast<int>(valid.size()),
-                                      nullptr, 0);
+  const int n =
+      ::MultiByteToWideChar(CP_UTF8, 0, valid.data(), static_cast<int>(valid.size()), nullptr, 0);
   std::wstring out(static_cast<size_t>(n), L'\0');
   ::MultiByteToWideChar(CP_UTF8, 0, valid.data(), static_cast<int>(valid.size()), out.data(), n);
   return out;

@@ -101,7 +101,8 @@ Error readDirectory(zipState& z) {
     return zipError(z.path, "split archives are not supported");
   if (cdOffset > endAt.value || cdSize != endAt.value - cdOffset)
     return zipError(z.path, "central directory does not end where the end record starts");
-  if (total > cdSize / kCentralSize) return zipError(z.path, "more entries than the directory holds");
+  if (total > cdSize / kCentralSize)
+    return zipError(z.path, "more entries than the directory holds");
 
   auto cd = readBytes(z.file, cdOffset, static_cast<size_t>(cdSize));
   if (!cd.ok()) return zipError(z.path, cd.err.text);
@@ -254,10 +255,10 @@ Result<size_t> ReadZipEntry(ZipEntryReader& reader, char* buffer, size_t size) {
   } else {
     while (out < size && !r->ended) {
       if (r->stream.avail_in == 0 && r->consumed < e.compressedSize) {
-        const size_t n =
-            static_cast<size_t>(std::min<uint64_t>(r->input.size(), e.compressedSize - r->consumed));
-        const Result<size_t> got = ReadAt(r->zip->file, static_cast<int64_t>(e.dataOffset + r->consumed),
-                                          r->input.data(), n);
+        const size_t n = static_cast<size_t>(
+            std::min<uint64_t>(r->input.size(), e.compressedSize - r->consumed));
+        const Result<size_t> got = ReadAt(
+            r->zip->file, static_cast<int64_t>(e.dataOffset + r->consumed), r->input.data(), n);
         if (!got.ok()) return {0, Wrap("zip", got.err)};
         if (got.value != n) return {0, zipError(path, "truncated entry data: " + e.name)};
         r->consumed += n;
@@ -280,10 +281,11 @@ Result<size_t> ReadZipEntry(ZipEntryReader& reader, char* buffer, size_t size) {
   }
   // Never more than the entry declares: a lying size cannot make the
   // reader hand out more than the extractor allowed for.
-  if (out > e.size - r->produced) return {0, zipError(path, "entry larger than declared: " + e.name)};
+  if (out > e.size - r->produced)
+    return {0, zipError(path, "entry larger than declared: " + e.name)};
   r->produced += out;
-  r->crc = static_cast<uint32_t>(::crc32(r->crc, reinterpret_cast<const Bytef*>(buffer),
-                                         static_cast<uInt>(out)));
+  r->crc = static_cast<uint32_t>(
+      ::crc32(r->crc, reinterpret_cast<const Bytef*>(buffer), static_cast<uInt>(out)));
   const bool done = r->inflating ? r->ended : r->produced == e.size;
   if (done && out == 0) {
     if (r->produced != e.size) return {0, zipError(path, "entry smaller than declared: " + e.name)};
