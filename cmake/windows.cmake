@@ -39,7 +39,7 @@ target_include_directories(velton_core PUBLIC src)
 target_include_directories(velton_core SYSTEM PUBLIC ${VELTON_HOST_HEADERS})
 target_compile_definitions(velton_core PUBLIC VELTON_VERSION="${PROJECT_VERSION}")
 target_link_libraries(velton_core PUBLIC ZLIB::ZLIB Threads::Threads bcrypt winhttp
-                      windowscodecs ole32 shlwapi)
+                      msacm32 ole32)
 
 # Tests (and their listing) run through Wine in the build's own prefix.
 configure_file(${CMAKE_SOURCE_DIR}/cmake/wine-run.in ${CMAKE_BINARY_DIR}/wine-run

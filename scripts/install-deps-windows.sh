@@ -12,6 +12,8 @@ packages=(
   libz-mingw-w64-dev
   googletest nlohmann-json3-dev
   wine wine64
+  # the test media of the Windows suites
+  ffmpeg
 )
 
 missing=()
