@@ -30,7 +30,7 @@ foreach(area IN LISTS VELTON_WINDOWS_AREAS)
   file(GLOB area_sources CONFIGURE_DEPENDS src/${area}/*.cpp)
   list(APPEND VELTON_CORE_SOURCES ${area_sources})
 endforeach()
-file(GLOB win32_sources CONFIGURE_DEPENDS src/platform/win32/*.cpp)
+file(GLOB win32_sources CONFIGURE_DEPENDS src/platform/*.cpp src/platform/win32/*.cpp)
 list(APPEND VELTON_CORE_SOURCES ${win32_sources})
 
 add_library(velton_core STATIC ${VELTON_CORE_SOURCES})

@@ -140,38 +140,6 @@ Result<size_t> ReadAt(File f, int64_t offset, void* buffer, size_t size) {
   return {done, NoError()};
 }
 
-Result<std::string> ReadFileLimited(const std::string& path, size_t limit) {
-  auto opened = OpenRegularForRead(path);
-  if (!opened.ok()) return {{}, opened.err};
-  File f = opened.value;
-  // A file already known to be too large is refused before any read.
-  const Result<int64_t> size = SizeOfFile(f);
-  if (size.ok() && static_cast<uint64_t>(size.value) > limit) {
-    CloseFile(f);
-    return {{}, MakeError(Sprintf("read %s: larger than %zu bytes", path.c_str(), limit))};
-  }
-  std::string out;
-  if (size.ok()) out.reserve(static_cast<size_t>(size.value));
-  char buf[65536];
-  for (;;) {
-    const ssize_t n = ::read(static_cast<int>(f.native), buf, sizeof buf);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      Error err = errnoError("read", path);
-      CloseFile(f);
-      return {{}, err};
-    }
-    if (n == 0) break;
-    if (out.size() + static_cast<size_t>(n) > limit) {
-      CloseFile(f);
-      return {{}, MakeError(Sprintf("read %s: larger than %zu bytes", path.c_str(), limit))};
-    }
-    out.append(buf, static_cast<size_t>(n));
-  }
-  CloseFile(f);
-  return {std::move(out), NoError()};
-}
-
 Error RenameReplace(const std::string& from, const std::string& to) {
   if (::rename(from.c_str(), to.c_str()) != 0) return errnoError("rename", from);
   return NoError();
