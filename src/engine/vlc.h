@@ -34,9 +34,12 @@ struct VLCProcs {
   VELTON_VLC_PROC(libvlc_media_player_new)
   VELTON_VLC_PROC(libvlc_media_player_release)
   VELTON_VLC_PROC(libvlc_media_player_set_media)
-  // The window the video goes into: an X11 window id on Linux, an HWND on Windows.
-  VELTON_VLC_PROC(libvlc_media_player_set_xwindow)
+  // The window the video goes into: an HWND on Windows, an X11 window id here.
+#ifdef _WIN32
   VELTON_VLC_PROC(libvlc_media_player_set_hwnd)
+#else
+  VELTON_VLC_PROC(libvlc_media_player_set_xwindow)
+#endif
   VELTON_VLC_PROC(libvlc_media_player_play)
   VELTON_VLC_PROC(libvlc_media_player_stop)
   VELTON_VLC_PROC(libvlc_media_player_set_pause)
