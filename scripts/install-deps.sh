@@ -33,23 +33,7 @@ packages=(
   locales
 )
 
-missing=()
-for p in "${packages[@]}"; do
-  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
-    missing+=("$p")
-  fi
-done
-
 here=$(cd "$(dirname "$0")" && pwd)
-if ((${#missing[@]} == 0)); then
-  echo "install-deps: all packages present"
-  bash "$here/test-locales.sh"
-  exit 0
-fi
-
-sudo=""
-if [[ $(id -u) -ne 0 ]]; then sudo="sudo"; fi
-echo "install-deps: installing ${missing[*]}"
-$sudo apt-get update -qq
-DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+bash "$here/apt-install.sh" install-deps "${packages[@]}"
+# numbers are tested under de_DE.UTF-8; generated when the system lacks it
 bash "$here/test-locales.sh"

@@ -2,12 +2,14 @@
 // environment variable VELTON_DIAGNOSTICS is set to 1. Each starts "diag: ".
 #pragma once
 
+#include "base/strings.h"
+
 namespace velton {
 
 bool DiagnosticsEnabled();
 // Milliseconds since the process entry began.
 double MillisSinceStart();
 void MarkProcessStart();
-void Diag(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
+void Diag(const char* fmt, ...) VELTON_PRINTF_FORMAT(1, 2);
 
 }  // namespace velton

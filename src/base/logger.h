@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/strings.h"
 #include "platform/files.h"
 
 namespace velton {
@@ -40,6 +41,6 @@ void WriteLog(Logger& log, std::string_view text);
 
 // The logger that Logf writes to; none before start-up opens it.
 void SetProcessLogger(Logger* log);
-void Logf(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
+void Logf(const char* fmt, ...) VELTON_PRINTF_FORMAT(1, 2);
 
 }  // namespace velton

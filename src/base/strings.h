@@ -7,7 +7,15 @@
 
 namespace velton {
 
-std::string Sprintf(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
+// MinGW's "printf" is the old system one; the C99 one (%zu, %lld) that the
+// player formats with is GCC's "gnu_printf" there.
+#ifdef _WIN32
+#define VELTON_PRINTF_FORMAT(f, a) __attribute__((format(gnu_printf, f, a)))
+#else
+#define VELTON_PRINTF_FORMAT(f, a) __attribute__((format(printf, f, a)))
+#endif
+
+std::string Sprintf(const char* fmt, ...) VELTON_PRINTF_FORMAT(1, 2);
 std::string VSprintf(const char* fmt, va_list args);
 
 // ASCII-only case-insensitive comparison, for keys that are ASCII by design.

@@ -11,6 +11,7 @@
 #include "base/strings.h"
 #include "engine/vlc.h"
 #include "platform/files.h"
+#include "platform/path_rules.h"
 #include "platform/sha256.h"
 #include "platform/zip_reader.h"
 
@@ -308,7 +309,10 @@ Error ExtractZIP(const Context& ctx, const std::string& archive, const std::stri
     }
   }
 
-  const std::string base = dest + "/";
+  // Targets are joined with the platform's separator, so the prefix they
+  // must keep ends with it.
+  std::string base = dest;
+  if (base.empty() || !platform::IsPathSeparator(base.back())) base += platform::kPathSeparator;
   for (const auto& p : plan) {
     if (ctx.Cancelled()) return MakeError("context canceled");
     const std::string target = JoinPath(dest, p.rel);

@@ -135,7 +135,11 @@ void playerTask::run() {
     return;
   }
   if (!p.music && p.xwindow != 0) {
+#ifdef _WIN32
+    f.libvlc_media_player_set_hwnd(mp, reinterpret_cast<void*>(p.xwindow));
+#else
     f.libvlc_media_player_set_xwindow(mp, static_cast<uint32_t>(p.xwindow));
+#endif
   }
   f.libvlc_video_set_key_input(mp, 0);
   f.libvlc_video_set_mouse_input(mp, 0);

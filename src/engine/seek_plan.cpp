@@ -1,15 +1,11 @@
 #include "engine/seek_plan.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
 #include <cmath>
 #include <optional>
 
 #include "engine/ogg_timing.h"
+#include "platform/files.h"
 
 namespace velton {
 
@@ -39,16 +35,9 @@ int64_t id3Length(std::string_view b) {
 }
 
 // Fills out from offset as far as the file goes; the bytes read.
-std::string_view readAt(int fd, int64_t offset, std::string& out) {
-  size_t got = 0;
-  while (got < out.size()) {
-    const ssize_t n = ::pread(fd, out.data() + got, out.size() - got,
-                              static_cast<off_t>(offset + static_cast<int64_t>(got)));
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) break;
-    got += static_cast<size_t>(n);
-  }
-  return std::string_view(out.data(), got);
+std::string_view readAt(platform::File f, int64_t offset, std::string& out) {
+  const Result<size_t> read = platform::ReadAt(f, offset, out.data(), out.size());
+  return std::string_view(out.data(), read.value);
 }
 
 }  // namespace
@@ -80,7 +69,7 @@ namespace {
 
 // The first bytes of the stream in fd: after an ID3v2 tag when there is one
 // (FLAC and MP3 files may start with one).
-std::string_view streamHead(int fd, std::string& head, bool& tagged) {
+std::string_view streamHead(platform::File fd, std::string& head, bool& tagged) {
   head.assign(kHeadBytes, '\0');
   std::string_view bytes = readAt(fd, 0, head);
   const int64_t tag = id3Length(bytes);
@@ -97,11 +86,12 @@ uint32_t le32(std::string_view b, size_t i) {
 }  // namespace
 
 SeekPlan seekPlanFor(const std::string& path) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-  if (fd < 0) return {};
+  auto opened = platform::OpenRegularForRead(path);
+  if (!opened.ok()) return {};
+  platform::File fd = opened.value;
   SeekPlan plan;
-  struct stat st {};
-  if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
+  const Result<int64_t> size = platform::SizeOfFile(fd);
+  if (size.ok()) {
     std::string head;
     bool tagged = false;
     const std::string_view bytes = streamHead(fd, head, tagged);
@@ -112,9 +102,8 @@ SeekPlan seekPlanFor(const std::string& path) {
     // to it; anything unreadable stays with the engine's own.
     if (plan.Avformat && bytes.substr(0, 4) == "OggS") {
       const OggPage first = readOggPage(bytes);
-      const int64_t size = st.st_size;
-      std::string tail(static_cast<size_t>(std::min<int64_t>(size, kMaxPage)), '\0');
-      const std::string_view end = readAt(fd, size - static_cast<int64_t>(tail.size()), tail);
+      std::string tail(static_cast<size_t>(std::min<int64_t>(size.value, kMaxPage)), '\0');
+      const std::string_view end = readAt(fd, size.value - static_cast<int64_t>(tail.size()), tail);
       OggPage last;
       // "OggS" can occur inside a payload, so every occurrence is tried from
       // the end.
@@ -130,7 +119,7 @@ SeekPlan seekPlanFor(const std::string& path) {
           first.Valid && last.Valid && (last.HeaderType & 4) != 0 && last.Serial == first.Serial;
     }
   }
-  ::close(fd);
+  platform::CloseFile(fd);
   return plan;
 }
 
@@ -305,11 +294,11 @@ uint32_t mp4SoundRate(int fd, int64_t size) {
 }  // namespace
 
 MediaContainer mediaContainerFor(const std::string& path) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-  if (fd < 0) return {};
+  auto opened = platform::OpenRegularForRead(path);
+  if (!opened.ok()) return {};
+  platform::File fd = opened.value;
   MediaContainer c;
-  struct stat st {};
-  if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
+  {
     std::string head;
     bool tagged = false;
     const std::string_view bytes = streamHead(fd, head, tagged);
@@ -323,7 +312,7 @@ MediaContainer mediaContainerFor(const std::string& path) {
     }
     if (c.kind == MediaContainer::MP4) c.Rate = mp4SoundRate(fd, st.st_size);
   }
-  ::close(fd);
+  platform::CloseFile(fd);
   return c;
 }
 

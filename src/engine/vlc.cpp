@@ -1,19 +1,24 @@
 #include "engine/vlc.h"
 
-#include <dlfcn.h>
-
 #include <cstdlib>
 #include <cstring>
 
 #include "base/strings.h"
 #include "platform/files.h"
+#include "platform/library.h"
+#include "platform/path_rules.h"
+#include "platform/process.h"
 
 namespace velton {
 
 namespace {
 
 constexpr const char* kEngineLibrary = kEngineLibraryName;
+#ifdef _WIN32
+constexpr const char* kCoreLibrary = "libvlccore.dll";
+#else
 constexpr const char* kCoreLibrary = "libvlccore.so.9";
+#endif
 
 // The engine's own start-up arguments; tests and measurements may add more.
 const std::vector<std::string>& startArguments() {
@@ -40,26 +45,28 @@ std::string pluginsFolder(const std::string& dir) {
   return {};
 }
 
-// The ELF header must say 64-bit, x86-64 (machine 62).
-bool elf64x86(const std::string& path) {
-  auto opened = platform::OpenRegularForRead(path);
-  if (!opened.ok()) return false;
-  unsigned char h[20] = {};
-  const Result<size_t> read = platform::ReadAt(opened.value, 0, h, sizeof h);
-  platform::CloseFile(opened.value);
-  if (!read.ok() || read.value != sizeof h) return false;
-  if (std::memcmp(h,
-                  "\x7f"
-                  "ELF",
-                  4) != 0 ||
-      h[4] != 2 || h[5] != 1)
-    return false;
-  return (h[18] | (h[19] << 8)) == 62;
+uint32_t le(std::string_view b, size_t at, size_t bytes) {
+  uint32_t v = 0;
+  for (size_t i = 0; i < bytes; ++i)
+    v |= uint32_t{static_cast<unsigned char>(b[at + i])} << (8 * i);
+  return v;
 }
 
-std::string dlText() {
-  const char* e = ::dlerror();
-  return e != nullptr ? e : "unknown error";
+// Whether the engine library at path is built for this process: the first
+// bytes of the file, as far as the header goes.
+bool engineLibraryFits(const std::string& path) {
+  auto opened = platform::OpenRegularForRead(path);
+  if (!opened.ok()) return false;
+  std::string head(4096, '\0');
+  const Result<size_t> read = platform::ReadAt(opened.value, 0, head.data(), head.size());
+  platform::CloseFile(opened.value);
+  if (!read.ok()) return false;
+  head.resize(read.value);
+#ifdef _WIN32
+  return peX8664Header(head);
+#else
+  return elf64X8664Header(head);
+#endif
 }
 
 }  // namespace
@@ -69,20 +76,43 @@ bool validRuntime(const std::string& dir) {
   const std::string lib = JoinPath(dir, kEngineLibrary);
   if (!platform::Exists(lib) || !platform::Exists(JoinPath(dir, kCoreLibrary))) return false;
   if (pluginsFolder(dir).empty()) return false;
-  return elf64x86(lib);
+  return engineLibraryFits(lib);
+}
+
+bool elf64X8664Header(std::string_view head) {
+  if (head.size() < 20 || head.substr(0, 4) !=
+                              "\x7f"
+                              "ELF")
+    return false;
+  if (head[4] != 2 || head[5] != 1) return false;  // 64-bit, little-endian
+  return le(head, 18, 2) == 62;
+}
+
+bool peX8664Header(std::string_view head) {
+  if (head.size() < 0x40 || head.substr(0, 2) != "MZ") return false;
+  const uint32_t pe = le(head, 0x3C, 4);
+  if (pe > head.size() || head.size() - pe < 6) return false;
+  return head.substr(pe, 4) == std::string_view("PE\0\0", 4) && le(head, pe + 4, 2) == 0x8664;
 }
 
 std::string FindRuntime(const std::string& dataDir, const std::string& exeDir) {
-  const std::vector<std::string> candidates = {
+  std::vector<std::string> candidates = {
       JoinPath(JoinPath(exeDir, "runtime"), "vlc-3.0.23"),
       JoinPath(exeDir, "runtime"),
       JoinPath(JoinPath(dataDir, "runtime"), "vlc-3.0.23"),
-      "/usr/lib/x86_64-linux-gnu",
-      "/usr/lib64",
-      "/usr/lib",
   };
+#ifdef _WIN32
+  // An installed 64-bit VLC; an unset variable gives a relative candidate,
+  // which the absolute-path rule below skips.
+  for (const char* var : {"ProgramW6432", "ProgramFiles"}) {
+    candidates.push_back(JoinPath(JoinPath(platform::EnvValue(var), "VideoLAN"), "VLC"));
+  }
+#else
+  for (const char* dir : {"/usr/lib/x86_64-linux-gnu", "/usr/lib64", "/usr/lib"})
+    candidates.emplace_back(dir);
+#endif
   for (const auto& c : candidates) {
-    if (!c.empty() && c.front() == '/' && validRuntime(c)) return c;
+    if (platform::IsAbsolutePath(c) && validRuntime(c)) return c;
   }
   return {};
 }
@@ -93,24 +123,29 @@ Result<std::shared_ptr<VLC>> NewVLC(const std::string& dir,
   auto v = std::make_shared<VLC>();
   v->Dir = dir;
 
-  // The core first and global, so that the engine library and its plug-ins
-  // resolve against this copy and not one found elsewhere.
+  // The engine's own DLLs and plug-ins are found in its folder.
+  if (platform::AddLibraryFolder(dir))
+    return {nullptr, MakeError("DLL検索フォルダを登録できません")};
+  // The core first, so that the engine library and its plug-ins resolve
+  // against this copy and not one found elsewhere.
   const std::string corePath = JoinPath(dir, kCoreLibrary);
-  v->CoreDLL = ::dlopen(corePath.c_str(), RTLD_NOW | RTLD_GLOBAL);
-  if (v->CoreDLL == nullptr)
-    return {nullptr, MakeError("Failed to load " + corePath + ": " + dlText())};
+  auto core = platform::LoadLibraryFile(corePath);
+  if (!core.ok()) return {nullptr, MakeError("Failed to load " + corePath + ": " + core.err.text)};
+  v->CoreDLL = core.value.native;
   const std::string libPath = JoinPath(dir, kEngineLibrary);
-  v->DLL = ::dlopen(libPath.c_str(), RTLD_NOW | RTLD_GLOBAL);
-  if (v->DLL == nullptr) return {nullptr, MakeError("Failed to load " + libPath + ": " + dlText())};
+  auto lib = platform::LoadLibraryFile(libPath);
+  if (!lib.ok()) return {nullptr, MakeError("Failed to load " + libPath + ": " + lib.err.text)};
+  v->DLL = lib.value.native;
 
   Error missing;
-#define VELTON_VLC_BIND(name)                                                                    \
-  if (!missing) {                                                                                \
-    ::dlerror();                                                                                 \
-    v->Procs.name = reinterpret_cast<decltype(v->Procs.name)>(::dlsym(v->DLL, #name));           \
-    if (v->Procs.name == nullptr) {                                                              \
-      missing = MakeError("Failed to find " #name " procedure in " + libPath + ": " + dlText()); \
-    }                                                                                            \
+#define VELTON_VLC_BIND(name)                                                                  \
+  if (!missing) {                                                                              \
+    auto sym = platform::LibrarySymbol(lib.value, #name);                                      \
+    v->Procs.name = reinterpret_cast<decltype(v->Procs.name)>(sym.value);                      \
+    if (!sym.ok()) {                                                                           \
+      missing =                                                                                \
+          MakeError("Failed to find " #name " procedure in " + libPath + ": " + sym.err.text); \
+    }                                                                                          \
   }
   VELTON_VLC_BIND(libvlc_new)
   VELTON_VLC_BIND(libvlc_release)
@@ -127,7 +162,11 @@ Result<std::shared_ptr<VLC>> NewVLC(const std::string& dir,
   VELTON_VLC_BIND(libvlc_media_player_new)
   VELTON_VLC_BIND(libvlc_media_player_release)
   VELTON_VLC_BIND(libvlc_media_player_set_media)
+#ifdef _WIN32
+  VELTON_VLC_BIND(libvlc_media_player_set_hwnd)
+#else
   VELTON_VLC_BIND(libvlc_media_player_set_xwindow)
+#endif
   VELTON_VLC_BIND(libvlc_media_player_play)
   VELTON_VLC_BIND(libvlc_media_player_stop)
   VELTON_VLC_BIND(libvlc_media_player_set_pause)
@@ -162,7 +201,7 @@ Result<std::shared_ptr<VLC>> NewVLC(const std::string& dir,
 
   // A bundled engine is told where its plug-ins are; the distribution's knows.
   const std::string plugins = pluginsFolder(dir);
-  if (plugins == JoinPath(dir, "plugins")) ::setenv("VLC_PLUGIN_PATH", plugins.c_str(), 1);
+  if (plugins == JoinPath(dir, "plugins")) platform::SetEnvValue("VLC_PLUGIN_PATH", plugins);
 
   std::vector<std::string> args = startArguments();
   args.insert(args.end(), extraArgs.begin(), extraArgs.end());

@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/context.h"
@@ -33,7 +34,12 @@ struct VLCProcs {
   VELTON_VLC_PROC(libvlc_media_player_new)
   VELTON_VLC_PROC(libvlc_media_player_release)
   VELTON_VLC_PROC(libvlc_media_player_set_media)
+  // The window the video goes into: an HWND on Windows, an X11 window id here.
+#ifdef _WIN32
+  VELTON_VLC_PROC(libvlc_media_player_set_hwnd)
+#else
   VELTON_VLC_PROC(libvlc_media_player_set_xwindow)
+#endif
   VELTON_VLC_PROC(libvlc_media_player_play)
   VELTON_VLC_PROC(libvlc_media_player_stop)
   VELTON_VLC_PROC(libvlc_media_player_set_pause)
@@ -77,11 +83,19 @@ struct VLC {
 };
 
 // The engine library's file name in an engine folder on this platform.
+#ifdef _WIN32
+inline constexpr const char* kEngineLibraryName = "libvlc.dll";
+#else
 inline constexpr const char* kEngineLibraryName = "libvlc.so.5";
+#endif
 
 // The engine folder to use, or empty when none is usable.
 std::string FindRuntime(const std::string& dataDir, const std::string& exeDir);
 bool validRuntime(const std::string& dir);
+// The first bytes of a library file: whether its header says 64-bit x86-64
+// (an ELF file on Linux, machine 62; a PE file on Windows, machine 0x8664).
+bool elf64X8664Header(std::string_view head);
+bool peX8664Header(std::string_view head);
 
 // Loads and binds the engine in dir and starts its instance with the fixed
 // start-up arguments followed by extraArgs (tests silence audio and video).

@@ -12,19 +12,49 @@ std::string_view FileNamePart(std::string_view path) {
   return slash == std::string_view::npos ? path : path.substr(slash + 1);
 }
 
+#ifdef _WIN32
+namespace {
+
+// The length of a UNC volume at the start of path (two separators, a server
+// name, a separator and a share name), 0 when there is none.
+size_t uncVolumeLength(std::string_view path) {
+  if (path.size() < 5 || !platform::IsPathSeparator(path[0]) ||
+      !platform::IsPathSeparator(path[1]) || platform::IsPathSeparator(path[2]))
+    return 0;
+  size_t i = 2;
+  while (i < path.size() && !platform::IsPathSeparator(path[i]))
+    ++i;
+  if (i + 1 >= path.size() || platform::IsPathSeparator(path[i + 1])) return 0;  // no share
+  ++i;
+  while (i < path.size() && !platform::IsPathSeparator(path[i]))
+    ++i;
+  return i;
+}
+
+}  // namespace
+#endif
+
 std::string CleanPath(std::string_view path) {
   if (path.empty()) return ".";
   const char sep = platform::kPathSeparator;
   // The root (and on Windows the volume name) stays in front untouched.
   std::string root;
   size_t pos = 0;
+  bool rooted = false;
 #ifdef _WIN32
   if (path.size() >= 2 && path[1] == ':') {
     root = std::string(path.substr(0, 2));
     pos = 2;
+  } else if (const size_t unc = uncVolumeLength(path); unc > 0) {
+    // \\server\share is the volume: kept, with one separator after it,
+    // and nothing climbs above it.
+    for (const char c : path.substr(0, unc))
+      root += platform::IsPathSeparator(c) ? sep : c;
+    pos = unc;
+    rooted = true;
   }
 #endif
-  const bool rooted = pos < path.size() && platform::IsPathSeparator(path[pos]);
+  rooted = rooted || (pos < path.size() && platform::IsPathSeparator(path[pos]));
   if (rooted) root += sep;
 
   std::vector<std::string_view> parts;

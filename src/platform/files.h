@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "base/error.h"
 
@@ -60,6 +61,26 @@ Result<std::string> ReadFileLimited(const std::string& path, size_t limit);
 // Moves from over to, replacing an existing file in one step.
 Error RenameReplace(const std::string& from, const std::string& to);
 Error RemoveFile(const std::string& path);
+
+// What the file system tells of one name: its size, when its content last
+// changed (nanoseconds since 1970-01-01 UTC) and whether it is a folder.
+struct FileFacts {
+  int64_t Size = 0;
+  int64_t ModifiedNS = 0;
+  bool Folder = false;
+};
+// followLinks false describes a link itself rather than what it names.
+Result<FileFacts> LookAt(const std::string& path, bool followLinks);
+// Sets the modification time to now.
+Error TouchFile(const std::string& path);
+
+struct FolderEntry {
+  std::string Name;
+  bool Folder = false;  // a folder itself, not a link to one
+};
+// The names in a folder, without "." and "..", in no set order. An error
+// when the folder cannot be read to its end.
+Result<std::vector<FolderEntry>> ListFolder(const std::string& path);
 
 bool Exists(const std::string& path);
 // Whether the path names a regular file (links followed). Looks without

@@ -35,6 +35,21 @@ constexpr size_t LastPathSeparator(std::string_view path) {
   return path.find_last_of(kPathSeparators);
 }
 
+// Whether the path names its place without the current folder: "/..." on
+// Linux; a drive path ("C:\..." or "C:/...") or a UNC path ("\\server\...")
+// on Windows, where "\x" and "C:x" still depend on the current drive or folder.
+constexpr bool IsAbsolutePath(std::string_view path) {
+#ifdef _WIN32
+  if (path.size() >= 3 && path[1] == ':' && IsPathSeparator(path[2])) {
+    const char d = path[0];
+    return (d >= 'A' && d <= 'Z') || (d >= 'a' && d <= 'z');
+  }
+  return path.size() >= 2 && IsPathSeparator(path[0]) && IsPathSeparator(path[1]);
+#else
+  return !path.empty() && path.front() == '/';
+#endif
+}
+
 // The path made absolute against the current folder, without cleaning.
 Result<std::string> FullPath(std::string_view path);
 

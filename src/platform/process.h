@@ -20,5 +20,9 @@ std::string UserDataFolder(const std::string& name);
 // The system and processor the player runs on, as the about page names
 // them: "Linux / x86_64".
 std::string SystemLabel();
+// A variable of the process environment as UTF-8 text; empty when unset.
+std::string EnvValue(const std::string& name);
+// Sets a variable of the process environment (read by a library at its start).
+void SetEnvValue(const std::string& name, const std::string& value);
 
 }  // namespace velton::platform

@@ -1,10 +1,5 @@
 #include "wave/wave_cache.h"
 
-#include <dirent.h>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
@@ -29,41 +24,17 @@ namespace {
 constexpr const char* kKeyFormat = "v1|%s|%lld|%lld";
 constexpr int kCacheVersion = 1;
 
-int64_t nanosSinceEpoch(const struct timespec& t) {
-  return static_cast<int64_t>(t.tv_sec) * 1000000000 + t.tv_nsec;
-}
-
-struct folderEntry {
-  std::string name;
-  bool folder = false;
-};
-
-// The folder's entries, or nothing when it cannot be listed completely: a
-// half-read folder would make the totals and the pruning order lie.
-std::optional<std::vector<folderEntry>> listFolder(const std::string& folder) {
-  DIR* dir = ::opendir(folder.c_str());
-  if (!dir) return std::nullopt;
-  std::vector<folderEntry> out;
-  for (;;) {
-    errno = 0;
-    const struct dirent* d = ::readdir(dir);
-    if (!d) break;
-    const std::string name = d->d_name;
-    if (name == "." || name == "..") continue;
-    bool isFolder = d->d_type == DT_DIR;
-    if (d->d_type == DT_UNKNOWN) {
-      // Some file systems leave the type out of the listing.
-      struct stat st {};
-      isFolder = ::lstat(JoinPath(folder, name).c_str(), &st) == 0 && S_ISDIR(st.st_mode);
-    }
-    out.push_back({name, isFolder});
-  }
-  const int err = errno;
-  ::closedir(dir);
-  if (err != 0) return std::nullopt;
-  std::sort(out.begin(), out.end(),
-            [](const folderEntry& a, const folderEntry& b) { return a.name < b.name; });
-  return out;
+// The folder's entries in name order, or nothing when it cannot be listed
+// completely: a half-read folder would make the totals and the pruning
+// order lie.
+std::optional<std::vector<platform::FolderEntry>> listFolder(const std::string& folder) {
+  auto listed = platform::ListFolder(folder);
+  if (!listed.ok()) return std::nullopt;
+  std::sort(listed.value.begin(), listed.value.end(),
+            [](const platform::FolderEntry& a, const platform::FolderEntry& b) {
+              return a.Name < b.Name;
+            });
+  return std::move(listed.value);
 }
 
 bool endsWith(std::string_view s, std::string_view suffix) {
@@ -155,11 +126,11 @@ bool validEntry(const WaveData& d) {
 }  // namespace
 
 std::string WaveKey(const std::string& path) {
-  struct stat st {};
-  if (::stat(path.c_str(), &st) != 0) return "";
+  const auto facts = platform::LookAt(path, true);
+  if (!facts.ok()) return "";
   const std::string text =
-      Sprintf(kKeyFormat, pathKey(path).c_str(), static_cast<long long>(st.st_size),
-              static_cast<long long>(nanosSinceEpoch(st.st_mtim)));
+      Sprintf(kKeyFormat, pathKey(path).c_str(), static_cast<long long>(facts.value.Size),
+              static_cast<long long>(facts.value.ModifiedNS));
   const auto digest = platform::Sha256(text);
   static const char* hex = "0123456789abcdef";
   std::string key;
@@ -189,7 +160,7 @@ bool ReadWaveCache(const std::string& file, WaveData& out) {
     if (!decodeWaveData(doc, data) || !validEntry(data)) return false;
     // The modification time is the pruning order: a file just used is the
     // last to go. Failing to touch it costs only its place in that order.
-    (void)::utimensat(AT_FDCWD, file.c_str(), nullptr, 0);
+    (void)platform::TouchFile(file);
     out = std::move(data);
     return true;
   } catch (...) {
@@ -218,10 +189,10 @@ WaveCacheTotals WaveCacheStats(const std::string& folder) {
   if (!entries) return {};
   WaveCacheTotals totals;
   for (const auto& e : *entries) {
-    if (e.folder || !isCacheName(e.name)) continue;
-    struct stat st {};
-    if (::lstat(JoinPath(folder, e.name).c_str(), &st) != 0) continue;
-    totals.Bytes += st.st_size;
+    if (e.Folder || !isCacheName(e.Name)) continue;
+    const auto facts = platform::LookAt(JoinPath(folder, e.Name), false);
+    if (!facts.ok()) continue;
+    totals.Bytes += facts.value.Size;
     ++totals.Files;
   }
   return totals;
@@ -239,12 +210,12 @@ void PruneWaveCache(const std::string& folder, int64_t limit) {
   std::vector<cacheFile> files;
   int64_t sum = 0;
   for (const auto& e : *entries) {
-    if (e.folder || !isCacheName(e.name)) continue;
-    cacheFile f{JoinPath(folder, e.name)};
-    struct stat st {};
-    if (::lstat(f.path.c_str(), &st) != 0) continue;
-    f.mtime = nanosSinceEpoch(st.st_mtim);
-    f.size = st.st_size;
+    if (e.Folder || !isCacheName(e.Name)) continue;
+    cacheFile f{JoinPath(folder, e.Name)};
+    const auto facts = platform::LookAt(f.path, false);
+    if (!facts.ok()) continue;
+    f.mtime = facts.value.ModifiedNS;
+    f.size = facts.value.Size;
     sum += f.size;
     files.push_back(std::move(f));
   }
@@ -264,8 +235,8 @@ void clearWaveFiles(const std::string& folder) {
   const auto entries = listFolder(folder);
   if (!entries) return;
   for (const auto& e : *entries) {
-    if (e.folder || !endsWith(e.name, ".json")) continue;
-    (void)platform::RemoveFile(JoinPath(folder, e.name));
+    if (e.Folder || !endsWith(e.Name, ".json")) continue;
+    (void)platform::RemoveFile(JoinPath(folder, e.Name));
   }
 }
 

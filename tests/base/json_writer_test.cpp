@@ -10,6 +10,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/files.h"
 #include "support/test_support.h"
 
 namespace velton {
@@ -96,9 +97,11 @@ TEST(JsonWriterTest, WritesAtomicallyIntoNewOwnerOnlyFolders) {
   const std::string path = dir / "a/b/file.json";
   ASSERT_FALSE(WriteJSON(path, Json::object({{"n", 1}})));
   EXPECT_EQ(ReadFile(path), "{\n  \"n\": 1\n}");
-  EXPECT_EQ(FileMode(path), 0600);
-  EXPECT_EQ(FileMode(dir / "a"), 0700);
-  EXPECT_EQ(FileMode(dir / "a/b"), 0700);
+  if (testing::kPermissionBits) {
+    EXPECT_EQ(FileMode(path), 0600);
+    EXPECT_EQ(FileMode(dir / "a"), 0700);
+    EXPECT_EQ(FileMode(dir / "a/b"), 0700);
+  }
   EXPECT_EQ(Names(dir / "a/b"), std::vector<std::string>{"file.json"});
 
   ASSERT_FALSE(WriteJSON(path, Json::object({{"n", 2}})));
@@ -133,6 +136,9 @@ TEST(JsonWriterTest, FailuresLeaveThePreviousFileAndNoTemporaryFile) {
 // cache) each get a temporary file of their own: every write succeeds, a
 // reader only ever sees one whole file or another, and nothing is left over.
 TEST(JsonWriterTest, ConcurrentWritersOfOneFileNeverMeet) {
+  // Wine refuses to replace a file that a reader holds open, where Windows
+  // replaces it and the reader keeps the old content.
+  if (testing::RunningUnderWine()) GTEST_SKIP() << "replacing an open file needs Windows itself";
   TempDir dir;
   const std::string path = dir / "shared.json";
   // Large enough that a write takes a while, so the writers overlap.
@@ -145,7 +151,8 @@ TEST(JsonWriterTest, ConcurrentWritersOfOneFileNeverMeet) {
   std::thread reader([&] {
     bool written = false;
     while (writing) {
-      const std::string text = ReadFile(path);
+      // Read as the player reads its files.
+      const std::string text = platform::ReadFileLimited(path, 1 << 20).value;
       if (text.empty() && !written) continue;  // not written yet
       written = true;
       const Json v = Json::parse(text, nullptr, /*allow_exceptions=*/false);
@@ -156,7 +163,10 @@ TEST(JsonWriterTest, ConcurrentWritersOfOneFileNeverMeet) {
   for (int w = 0; w < kWriters; ++w) {
     writers.emplace_back([&, w] {
       for (int i = 0; i < kWrites; ++i) {
-        if (WriteJSON(path, Json::object({{"writer", w}, {"n", i}, {"pad", pad}}))) ++failed;
+        if (Error e = WriteJSON(path, Json::object({{"writer", w}, {"n", i}, {"pad", pad}}))) {
+          ++failed;
+          ADD_FAILURE() << e.text;
+        }
       }
     });
   }

@@ -47,7 +47,7 @@ TEST(LoggerTest, AnOpenLogMovedAsideGoesOnInAFreshFile) {
     const bool rotated = size > kLogRotateBytes;
     EXPECT_EQ(platform::FileSize(path + ".old"), rotated ? size : -1) << size;
     EXPECT_EQ(ReadFile(path).size(), (rotated ? 0 : static_cast<size_t>(size)) + 26) << size;
-    if (rotated) {
+    if (rotated && testing::kPermissionBits) {
       EXPECT_EQ(FileMode(path), 0600);
     }
   }
@@ -93,7 +93,9 @@ TEST(LoggerTest, AppendsTimeStampedLinesToAnOwnerOnlyFile) {
   Logger created;
   ASSERT_TRUE(OpenLog(created, fresh / "velton.log"));
   CloseLog(created);
-  EXPECT_EQ(FileMode(fresh / "velton.log"), 0600);
+  if (testing::kPermissionBits) {
+    EXPECT_EQ(FileMode(fresh / "velton.log"), 0600);
+  }
 }
 
 TEST(LoggerTest, AnUnopenableLogDropsLines) {

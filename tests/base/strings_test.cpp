@@ -59,10 +59,14 @@ TEST(StringsTest, JoinAndFolderFollowThePlatformSeparators) {
     SCOPED_TRACE(c.path);
     EXPECT_EQ(DirName(c.path), c.folder);
   }
+  EXPECT_EQ(JoinPath("", "a.mp3"), "a.mp3");
+#ifdef _WIN32
+  EXPECT_EQ(JoinPath("C:\\m", "a.mp3"), "C:\\m\\a.mp3");
+  EXPECT_EQ(JoinPath("C:\\m\\", "a.mp3"), "C:\\m\\a.mp3");
+  EXPECT_EQ(JoinPath("C:/m/", "a.mp3"), "C:/m/a.mp3");
+#else
   EXPECT_EQ(JoinPath("/m", "a.mp3"), "/m/a.mp3");
   EXPECT_EQ(JoinPath("/m/", "a.mp3"), "/m/a.mp3");
-  EXPECT_EQ(JoinPath("", "a.mp3"), "a.mp3");
-#ifndef _WIN32
   EXPECT_EQ(JoinPath("/m/AC\\", "cover.jpg"), "/m/AC\\/cover.jpg");
 #endif
 }

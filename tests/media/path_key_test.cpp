@@ -10,6 +10,8 @@
 namespace velton {
 namespace {
 
+// The Linux rules; the Windows ones run in the Windows suites' own table.
+#ifndef _WIN32
 TEST(PathKeyTest, CleanPath) {
   const std::pair<std::string, std::string> cases[] = {
       {"/a/./b", "/a/b"},
@@ -86,6 +88,7 @@ TEST(PathKeyTest, BackslashIsPartOfALinuxFileName) {
   EXPECT_EQ(CleanPath("/m/AC\\DC.mp3"), "/m/AC\\DC.mp3");
   EXPECT_NE(pathKey("/m/AC\\DC.mp3"), pathKey("/m/AC/DC.mp3"));
 }
+#endif
 
 TEST(PathKeyTest, FileNamePart) {
   const std::pair<std::string, std::string> cases[] = {

@@ -19,15 +19,7 @@ namespace fs = std::filesystem;
 // A private folder under the system's temporary folder, removed afterwards.
 class SettingsFileTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::string tmpl = (fs::temp_directory_path() / "velton-prefs-XXXXXX").string();
-    ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
-    dir_ = tmpl;
-  }
-  void TearDown() override {
-    std::error_code ec;
-    fs::remove_all(dir_, ec);
-  }
+  void SetUp() override { dir_ = fs::path(tmp_.path); }
 
   std::string Path(const std::string& name) const { return (dir_ / name).string(); }
 
@@ -46,6 +38,7 @@ class SettingsFileTest : public ::testing::Test {
 
   Preferences Load(const std::string& text) const { return LoadPrefs(Write(text)); }
 
+  testing::TempDir tmp_;
   fs::path dir_;
 };
 
@@ -151,6 +144,7 @@ TEST_F(SettingsFileTest, MissingOrUnreadableFileGivesDefaults) {
   EXPECT_EQ(LoadPrefs(dir_.string()), Defaults());  // a folder cannot be read as a file
 }
 
+#ifndef _WIN32
 // A FIFO in the settings file's place would hold start-up in its open for
 // ever: it is no file, so the defaults, at once; the next save replaces it.
 TEST_F(SettingsFileTest, AFifoInPlaceOfTheFileGivesDefaultsWithoutWaiting) {
@@ -163,6 +157,7 @@ TEST_F(SettingsFileTest, AFifoInPlaceOfTheFileGivesDefaultsWithoutWaiting) {
   ASSERT_FALSE(SavePrefsFile(path, Defaults()));
   EXPECT_TRUE(fs::is_regular_file(path));
 }
+#endif
 
 struct LoadCase {
   const char* name;

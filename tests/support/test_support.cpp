@@ -112,6 +112,15 @@ void FreeFifoReader(const std::string& fifo) {
   if (fd >= 0) ::close(fd);
 }
 
+bool RunningUnderWine() {
+  return false;
+}
+
+bool SetModifiedTime(const std::string& path, int64_t secondsSinceEpoch, int64_t nanos) {
+  const struct timespec times[2] = {{secondsSinceEpoch, nanos}, {secondsSinceEpoch, nanos}};
+  return ::utimensat(AT_FDCWD, path.c_str(), times, 0) == 0;
+}
+
 int FileMode(const std::string& path) {
   struct stat st {};
   if (::stat(path.c_str(), &st) != 0) return -1;

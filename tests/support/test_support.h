@@ -5,9 +5,11 @@
 #include <sys/types.h>
 
 #include <chrono>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace velton::testing {
@@ -25,8 +27,19 @@ struct TempDir {
 
 std::string ReadFile(const std::string& path);
 void WriteFile(const std::string& path, const std::string& bytes);
-// Permission bits of a file or folder, or -1 when it is missing.
+// Permission bits of a file or folder, or -1 when it is missing. Windows
+// files have none (their access follows their folder's rules): 0 there.
 int FileMode(const std::string& path);
+// Whether the test runs under Wine rather than Windows (never on Linux).
+bool RunningUnderWine();
+
+// Sets a file's modification time; false when the system refuses.
+bool SetModifiedTime(const std::string& path, int64_t secondsSinceEpoch, int64_t nanos = 0);
+#ifdef _WIN32
+inline constexpr bool kPermissionBits = false;
+#else
+inline constexpr bool kPermissionBits = true;
+#endif
 
 // A child process started with extra environment variables.
 struct Child {
@@ -79,10 +92,7 @@ bool Eventually(Cond cond, std::chrono::milliseconds timeout) {
   for (;;) {
     if (cond()) return true;
     if (std::chrono::steady_clock::now() >= deadline) return false;
-    struct timespec ts {
-      0, 20 * 1000 * 1000
-    };
-    nanosleep(&ts, nullptr);
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
   }
 }
 

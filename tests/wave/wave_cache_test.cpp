@@ -1,14 +1,14 @@
 #include "wave/wave_cache.h"
 
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "media/path_key.h"
+#include "platform/files.h"
 #include "support/test_support.h"
 
 namespace velton {
@@ -47,21 +47,27 @@ std::vector<std::string> Peaks(size_t n, const std::string& value = "0.5") {
   return std::vector<std::string>(n, value);
 }
 
-void SetMTime(const std::string& path, int64_t secondsSinceEpoch) {
-  const struct timespec times[2] = {{secondsSinceEpoch, 0}, {secondsSinceEpoch, 0}};
-  ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, 0), 0) << path;
+// The finest step of a modification time the file system keeps.
+#ifdef _WIN32
+constexpr int64_t kFinestTimeNS = 100;
+#else
+constexpr int64_t kFinestTimeNS = 1;
+#endif
+
+void SetMTime(const std::string& path, int64_t secondsSinceEpoch, int64_t nanos = 0) {
+  ASSERT_TRUE(testing::SetModifiedTime(path, secondsSinceEpoch, nanos)) << path;
 }
 
 int64_t MTimeSeconds(const std::string& path) {
-  struct stat st {};
-  if (::stat(path.c_str(), &st) != 0) return -1;
-  return st.st_mtim.tv_sec;
+  const auto facts = platform::LookAt(path, true);
+  if (!facts.ok()) return -1;
+  return facts.value.ModifiedNS / 1000000000;
 }
 
 TEST(WaveCache, RoundTrip) {
   TempDir dir;
   const std::string file = WaveCachePath(WaveCacheFolder(dir / "data"), std::string(64, 'a'));
-  EXPECT_EQ(file, dir / "data/cache/waves/" + std::string(64, 'a') + ".json");
+  EXPECT_EQ(CleanPath(file), CleanPath(dir / "data/cache/waves/" + std::string(64, 'a') + ".json"));
   const WaveData in = SampleWave();
   ASSERT_FALSE(WriteWaveCache(file, in));
 
@@ -126,10 +132,12 @@ TEST(WaveCache, Misses) {
   WaveData out;
   EXPECT_FALSE(ReadWaveCache(dir / "missing.json", out));
   EXPECT_FALSE(ReadWaveCache(dir.path, out));
+#ifndef _WIN32
   // A FIFO named like an entry is a miss, not a wait for a writer.
   testing::MakeFifo(dir / "fifo.json");
   EXPECT_TRUE(testing::ReturnsWithoutWaiting(
       dir / "fifo.json", [&] { EXPECT_FALSE(ReadWaveCache(dir / "fifo.json", out)); }));
+#endif
 
   // The same entry one byte under the limit is a hit.
   std::string fits = valid;
@@ -240,22 +248,25 @@ TEST(WaveCache, Key) {
   EXPECT_EQ(WaveKey(media), key);
   EXPECT_EQ(WaveKey(dir.path + "/./song.mp3"), key);
 
+#ifndef _WIN32
   // Through a link the file itself is described, under the link's own path.
   fs::create_symlink(media, dir / "link.mp3");
   EXPECT_EQ(WaveKey(dir / "link.mp3").size(), 64u);
   EXPECT_NE(WaveKey(dir / "link.mp3"), key);
+#endif
 
   WriteFile(media, "abcd");
   SetMTime(media, 1500000000);
   const std::string resized = WaveKey(media);
   EXPECT_NE(resized, key);
-  const struct timespec later[2] = {{1500000000, 1}, {1500000000, 1}};
-  ASSERT_EQ(::utimensat(AT_FDCWD, media.c_str(), later, 0), 0);
+  SetMTime(media, 1500000000, kFinestTimeNS);
   EXPECT_NE(WaveKey(media), resized);
 
   EXPECT_EQ(WaveKey(dir / "missing.mp3"), "");
+#ifndef _WIN32
   fs::remove(media);
   EXPECT_EQ(WaveKey(dir / "link.mp3"), "");
+#endif
 }
 
 TEST(WaveCache, FormatSize) {

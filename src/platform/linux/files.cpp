@@ -1,5 +1,6 @@
 #include "platform/files.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -139,38 +140,6 @@ Result<size_t> ReadAt(File f, int64_t offset, void* buffer, size_t size) {
   return {done, NoError()};
 }
 
-Result<std::string> ReadFileLimited(const std::string& path, size_t limit) {
-  auto opened = OpenRegularForRead(path);
-  if (!opened.ok()) return {{}, opened.err};
-  File f = opened.value;
-  // A file already known to be too large is refused before any read.
-  const Result<int64_t> size = SizeOfFile(f);
-  if (size.ok() && static_cast<uint64_t>(size.value) > limit) {
-    CloseFile(f);
-    return {{}, MakeError(Sprintf("read %s: larger than %zu bytes", path.c_str(), limit))};
-  }
-  std::string out;
-  if (size.ok()) out.reserve(static_cast<size_t>(size.value));
-  char buf[65536];
-  for (;;) {
-    const ssize_t n = ::read(static_cast<int>(f.native), buf, sizeof buf);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      Error err = errnoError("read", path);
-      CloseFile(f);
-      return {{}, err};
-    }
-    if (n == 0) break;
-    if (out.size() + static_cast<size_t>(n) > limit) {
-      CloseFile(f);
-      return {{}, MakeError(Sprintf("read %s: larger than %zu bytes", path.c_str(), limit))};
-    }
-    out.append(buf, static_cast<size_t>(n));
-  }
-  CloseFile(f);
-  return {std::move(out), NoError()};
-}
-
 Error RenameReplace(const std::string& from, const std::string& to) {
   if (::rename(from.c_str(), to.c_str()) != 0) return errnoError("rename", from);
   return NoError();
@@ -179,6 +148,49 @@ Error RenameReplace(const std::string& from, const std::string& to) {
 Error RemoveFile(const std::string& path) {
   if (::unlink(path.c_str()) != 0) return errnoError("remove", path);
   return NoError();
+}
+
+Result<FileFacts> LookAt(const std::string& path, bool followLinks) {
+  struct stat st {};
+  const int rc = followLinks ? ::stat(path.c_str(), &st) : ::lstat(path.c_str(), &st);
+  if (rc != 0) return {{}, errnoError("stat", path)};
+  FileFacts facts;
+  facts.Size = static_cast<int64_t>(st.st_size);
+  facts.ModifiedNS = static_cast<int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+  facts.Folder = S_ISDIR(st.st_mode);
+  return {facts, NoError()};
+}
+
+Error TouchFile(const std::string& path) {
+  if (::utimensat(AT_FDCWD, path.c_str(), nullptr, 0) != 0) return errnoError("touch", path);
+  return NoError();
+}
+
+Result<std::vector<FolderEntry>> ListFolder(const std::string& path) {
+  DIR* dir = ::opendir(path.c_str());
+  if (!dir) return {{}, errnoError("list", path)};
+  std::vector<FolderEntry> out;
+  for (;;) {
+    errno = 0;
+    const struct dirent* d = ::readdir(dir);
+    if (!d) break;
+    const std::string name = d->d_name;
+    if (name == "." || name == "..") continue;
+    bool isFolder = d->d_type == DT_DIR;
+    if (d->d_type == DT_UNKNOWN) {
+      // Some file systems leave the type out of the listing.
+      struct stat st {};
+      isFolder = ::lstat(JoinPath(path, name).c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+    }
+    out.push_back({name, isFolder});
+  }
+  const int err = errno;
+  ::closedir(dir);
+  if (err != 0) {
+    errno = err;
+    return {{}, errnoError("list", path)};
+  }
+  return {std::move(out), NoError()};
 }
 
 bool Exists(const std::string& path) {

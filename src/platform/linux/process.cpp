@@ -48,4 +48,13 @@ std::string SystemLabel() {
   return std::string("Linux / ") + u.machine;
 }
 
+std::string EnvValue(const std::string& name) {
+  const char* v = std::getenv(name.c_str());
+  return v != nullptr ? v : "";
+}
+
+void SetEnvValue(const std::string& name, const std::string& value) {
+  ::setenv(name.c_str(), value.c_str(), 1);
+}
+
 }  // namespace velton::platform
