@@ -46,8 +46,8 @@ void row(Painter& p, Window& w, const PlaylistLayout& l, int i, int index) {
     case RowBackground::None:
       break;
   }
-  TextStyle number = style(10);
-  number.Ellipsize = false;  // five digits run past the box rather than lose one
+  TextStyle number = style(rowNumberSize(index));
+  number.Ellipsize = false;  // a number is never cut; it is made smaller instead
   Text(p, rowNumber(index), colourOf(palette::muted), number, r.Number);
   Text(p, track.Title, colourOf(palette::text), style(12), r.Title);
   Text(p, rowSubtitle(track), colourOf(palette::faint), style(10), r.Subtitle);

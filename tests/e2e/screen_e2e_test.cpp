@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <thread>
 
 #include "app/player_fixture.h"
 #include "e2e/e2e_fixture.h"
@@ -60,6 +61,61 @@ TEST_F(PlayerE2E, TheMusicWindowOnScreenMatchesItsHeadlessRendering) {
     worst = std::max(worst, d);
   }
   EXPECT_EQ(differing, 0) << "largest channel difference " << worst;
+}
+
+// A screen 520 high opens the music window at that height (its minimum is
+// kept inside the work area): the waveform's time labels then reach down to
+// the transport. Position updates repaint the waveform alone, and must not
+// paint the transport away.
+TEST_F(AlbumE2E, InAShortWindowTheTransportStaysThroughPositionUpdates) {
+  makeAlbum();
+  testing::Xvfb shortScreen("1280x520x24");
+  ASSERT_TRUE(shortScreen.ok());
+  extraEnv["DISPLAY"] = shortScreen.display;
+  launch({track(1)});
+  std::string id;
+  ASSERT_TRUE(Eventually(
+      [&] {
+        id = shortScreen.Run("xdotool search --onlyvisible --name '^VELTON Music$'");
+        return !id.empty();
+      },
+      20s))
+      << log();
+  id = id.substr(0, id.find('\n'));
+  ASSERT_TRUE(waitLog(stateLine(3, 1), 20s)) << log();
+  const std::string file = dir / "short.rgba";
+  auto capture = [&] {
+    shortScreen.Run("import -window " + id + " -depth 8 rgba:" + file);
+    return testing::ReadFile(file);
+  };
+  // At 1000 x 520 the transport's disc starts at y 371 and the time labels
+  // end at 389; between x 150 and 470 that band holds the transport only.
+  const int width = 1000, height = 520;
+  auto band = [&](const std::string& shot) {
+    std::string out;
+    for (int y = 365; y < 389; ++y)
+      out += shot.substr((static_cast<size_t>(y) * width + 150) * 4, 320 * 4);
+    return out;
+  };
+  auto ink = [&](const std::string& shot) {
+    const std::string panel = shot.substr((static_cast<size_t>(370) * width + 150) * 4, 4);
+    const std::string b = band(shot);
+    int n = 0;
+    for (size_t i = 0; i < b.size(); i += 4)
+      n += b.compare(i, 4, panel) != 0 ? 1 : 0;
+    return n;
+  };
+  std::string first;
+  for (int i = 0; i < 6; ++i) {
+    std::this_thread::sleep_for(400ms);
+    const std::string shot = capture();
+    ASSERT_EQ(shot.size(), static_cast<size_t>(width) * height * 4) << "not 1000 x 520";
+    EXPECT_GT(ink(shot), 300) << "capture " << i;
+    if (first.empty()) first = band(shot);
+    EXPECT_EQ(band(shot), first) << "capture " << i;
+  }
+  // The updates were drawn, as whole paints of the window.
+  EXPECT_EQ(count("diag: region repaint meets other controls at 1000x520"), 1) << log();
 }
 
 }  // namespace

@@ -225,5 +225,35 @@ TEST_F(WidgetTest, ImageIconsComeFromTheExecutableFolderAndTheVectorsStandIn) {
   }
 }
 
+TEST_F(WidgetTest, TheRepeatOneFigureKeepsClearOfTheArrows) {
+  // The transport's icon size, at one pixel per unit, where a figure too
+  // large touches the arrows and the two read as one blot.
+  for (double side : {23.0, 32.0}) {
+    SCOPED_TRACE(side);
+    const int n = static_cast<int>(side) + 4;
+    const uint32_t bg = PaletteColour(palette::bg), ink = PaletteColour(palette::text);
+    const Canvas arrows = draw(n, n, 1, [&](Painter& p) {
+      Icon(p, "repeat", ink, Box{2, 2, side, side});
+    });
+    const Canvas one = draw(n, n, 1, [&](Painter& p) {
+      Icon(p, "repeatone", ink, Box{2, 2, side, side});
+    });
+    int figure = 0, touching = 0;
+    for (int y = 0; y < n; ++y) {
+      for (int x = 0; x < n; ++x) {
+        if (one.at(x, y) == arrows.at(x, y)) continue;
+        ++figure;
+        // The figure's pixels and the arrows' never meet, not even side by side.
+        for (auto [dx, dy] : {std::pair{0, 0}, {1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
+          const uint32_t a = arrows.at(x + dx, y + dy);
+          touching += a != bg && a != 0 ? 1 : 0;
+        }
+      }
+    }
+    EXPECT_GT(figure, 0);
+    EXPECT_EQ(touching, 0);
+  }
+}
+
 }  // namespace
 }  // namespace velton
