@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "input/actions.h"
 #include "input/context_menu.h"
 #include "input/input_fixture.h"
 #include "input/pointer.h"

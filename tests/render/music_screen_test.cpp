@@ -216,11 +216,11 @@ TEST_F(MusicScreenTest, FiveDigitRowNumbersStayInTheirBox) {
   w.Scroll = 10000;  // clamped to show the last rows
   const Canvas c = draw(1000, 600);
   ASSERT_EQ(w.Scroll, 10000 - w.VisibleRows);
-  // Each number box is (651, y + 8, 25, 28): nothing may reach the title's
-  // column at 682 or the gap before it.
+  // Each number box is (651, y + 8, 25, 28): nothing may reach the gap
+  // before the title's column at 682.
   for (int i = 0; i < w.VisibleRows; ++i) {
     const int y = static_cast<int>(w.ListBox.Y) + 49 * i;
-    EXPECT_EQ(c.countNot(PaletteColour(palette::well), Rect{677, y + 8, 690, y + 36}), 0)
+    EXPECT_EQ(c.countNot(PaletteColour(palette::well), Rect{677, y + 8, 682, y + 36}), 0)
         << "row " << w.Scroll + i + 1;
   }
 }

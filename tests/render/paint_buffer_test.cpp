@@ -155,7 +155,7 @@ TEST_F(PaintBufferTest, RegionsOutsideTheWindowAreClippedOrSkipped) {
   paintAll(w);
   const auto before = BackingPixels(w.Back);
   w.ArtBox = Box{2000, 2000, 100, 100};  // wholly outside: skipped
-  w.WaveBox = Box{900, 550, 400, 60};    // partly outside: clipped
+  w.WaveBox = Box{900, 580, 400, 60};    // partly outside: clipped
   w.PaintDirty = kDirtyArt | kDirtyWave;
   EXPECT_TRUE(paintMusicRegions(app(), w, kDirtyArt | kDirtyWave));
   const auto after = BackingPixels(w.Back);
@@ -238,8 +238,9 @@ TEST_F(PaintBufferTest, ARegionRepaintLeavesWhatAFullPaintLeaves) {
     paint(w, dw, dh, Rect{0, 0, dw, dh});
     const Box region = r.region == kDirtyWave ? waveRegion(w) : artRegion(w);
     EXPECT_EQ(!regionMeetsOtherControls(w, r.region, region), r.regionPaint);
-    // The time moves; only the region is marked and presented.
-    w.Time = 61000;
+    // The time moves (the cover's region is redrawn as a turntable tick
+    // redraws it, with nothing changed); only the region is marked and presented.
+    if (r.region == kDirtyWave) w.Time = 61000;
     invalidateBox(w, r.region, region);
     ASSERT_EQ(w.PaintDirty, r.region);
     const Rect damage = deviceRect(region, r.scale);
