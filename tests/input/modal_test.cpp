@@ -92,6 +92,11 @@ TEST_F(ModalTest, AWindowDestroyedDuringAModalStepIsNotUsedAfterwards) {
       {"video list", MediaKind::Video, 1, [&](Window& x) { Action(app, x, "videoqueue"); },
        [] { headless::ScriptPopup(1); }},
   };
+  // Whatever a dialog gives is kept as a request until the engine is ready
+  // (a preparation is under way here): a request made for a window that is
+  // gone would show in that list.
+  app.Ready = false;
+  app.Booting = true;
   WindowHandle next = 9000;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -103,13 +108,11 @@ TEST_F(ModalTest, AWindowDestroyedDuringAModalStepIsNotUsedAfterwards) {
     for (int i = 1; i < c.modals; ++i)
       destroy = [destroy] { headless::DuringNextModal(destroy); };
     headless::DuringNextModal(destroy);
-    const size_t before = app.UI.Size();
     c.run(x);  // x is gone after this
     EXPECT_EQ(app.Windows.count(h), 0u);
-    app.Workers.Wait();
     // Nothing was opened for a window that is no longer there.
-    EXPECT_EQ(app.UI.Size(), before);
-    EXPECT_FALSE(w.Player->commands.TryGet());
+    EXPECT_TRUE(app.Pending.empty());
+    app.Pending.clear();
   }
 }
 
