@@ -85,20 +85,19 @@ void Music(Painter& p, Application& app, Window& w, double width, double height)
 
 void EmptyVisualizer(Painter& p, Box b) {
   if (!(b.W > 0) || !(b.H > 0)) return;
-  // A well without a border and a resting row of faint bars reads as a
-  // panel waiting for sound, where an outlined empty box reads as a
-  // picture that failed to load.
+  // A well without a border and a row of quiet bars standing on a common
+  // floor reads as a panel waiting for sound, where an outlined empty box
+  // reads as a picture that failed to load.
   Round(p, colourOf(palette::well), 0, b, 9);
-  const int n = std::clamp(static_cast<int>(b.W / 14), 8, 48);
-  const double pitch = b.W / (n + 1), bar = std::min(4.0, pitch * 0.5);
-  const double mid = b.Y + b.H / 2;
+  const int n = std::clamp(static_cast<int>(b.W / 18), 8, 64);
+  const double pitch = b.W / (n + 1), bar = std::min(6.0, pitch * 0.5);
+  const double floor = b.Y + b.H - std::min(14.0, b.H / 4);
+  const double tallest = std::min(18.0, b.H / 3);
   for (int i = 1; i <= n; ++i) {
     // Low and uneven, as a spectrum at rest; the same on every paint.
-    const double h = std::min(b.H - 8, 3.0 + 3.0 * ((i * 7) % 5) / 4.0);
-    if (h > 0) {
-      Round(p, colourOf(palette::stroke), 0, Box{b.X + i * pitch - bar / 2, mid - h / 2, bar, h},
-            bar / 2);
-    }
+    const double h = tallest * (0.25 + 0.75 * ((i * 7) % 11) / 10.0);
+    Round(p, colourOf(palette::stroke), 0, Box{b.X + i * pitch - bar / 2, floor - h, bar, h},
+          bar / 2);
   }
 }
 

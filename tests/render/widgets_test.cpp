@@ -238,10 +238,12 @@ TEST_F(WidgetTest, TheRepeatOneFigureKeepsClearOfTheArrows) {
       SCOPED_TRACE(::testing::Message() << side << " in \"" << folder << "\"");
       const int n = static_cast<int>(side) + 4;
       const uint32_t bg = PaletteColour(palette::bg), ink = PaletteColour(palette::text);
-      const Canvas arrows =
-          draw(n, n, 1, [&](Painter& p) { Icon(p, "repeat", ink, Box{2, 2, side, side}); });
-      const Canvas one =
-          draw(n, n, 1, [&](Painter& p) { Icon(p, "repeatone", ink, Box{2, 2, side, side}); });
+      const Canvas arrows = draw(n, n, 1, [&](Painter& p) {
+        Icon(p, "repeat", ink, Box{2, 2, side, side});
+      });
+      const Canvas one = draw(n, n, 1, [&](Painter& p) {
+        Icon(p, "repeatone", ink, Box{2, 2, side, side});
+      });
       int figure = 0, touching = 0;
       for (int y = 0; y < n; ++y) {
         for (int x = 0; x < n; ++x) {
