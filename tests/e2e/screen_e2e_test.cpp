@@ -3,11 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
+#include <map>
+#include <sstream>
 #include <thread>
 
 #include "app/player_fixture.h"
 #include "e2e/e2e_fixture.h"
+#include "render/music_layout.h"
 
 namespace velton {
 namespace {
@@ -63,10 +67,10 @@ TEST_F(PlayerE2E, TheMusicWindowOnScreenMatchesItsHeadlessRendering) {
   EXPECT_EQ(differing, 0) << "largest channel difference " << worst;
 }
 
-// A screen 520 high opens the music window at that height (its minimum is
-// kept inside the work area): the waveform's time labels then reach down to
-// the transport. Position updates repaint the waveform alone, and must not
-// paint the transport away.
+// A screen 520 high opens the music window shorter than its usual minimum
+// (the minimum is kept inside the work area): the waveform's time labels then
+// reach down to the transport. Position updates repaint the waveform alone,
+// and must not paint the transport away.
 TEST_F(AlbumE2E, InAShortWindowTheTransportStaysThroughPositionUpdates) {
   makeAlbum();
   testing::Xvfb shortScreen("1280x520x24");
@@ -83,22 +87,37 @@ TEST_F(AlbumE2E, InAShortWindowTheTransportStaysThroughPositionUpdates) {
       << log();
   id = id.substr(0, id.find('\n'));
   ASSERT_TRUE(waitLog(stateLine(3, 1), 20s)) << log();
+  std::map<std::string, int> g;
+  std::istringstream in(shortScreen.Run("xdotool getwindowgeometry --shell " + id));
+  for (std::string line; std::getline(in, line);) {
+    const auto eq = line.find('=');
+    if (eq != std::string::npos) g[line.substr(0, eq)] = std::atoi(line.c_str() + eq + 1);
+  }
+  const int width = g["WIDTH"], height = g["HEIGHT"];
+  ASSERT_EQ(width, 1000);
+  ASSERT_LT(height, 530) << "not a short window";
+  // Placed for a 472-high window, it hangs over the screen's foot: the
+  // capture takes only what is on the screen.
+  shortScreen.Run("xdotool windowmove " + id + " 0 0");
   const std::string file = dir / "short.rgba";
   auto capture = [&] {
     shortScreen.Run("import -window " + id + " -depth 8 rgba:" + file);
     return testing::ReadFile(file);
   };
-  // At 1000 x 520 the transport's disc starts at y 371 and the time labels
-  // end at 389; between x 150 and 470 that band holds the transport only.
-  const int width = 1000, height = 520;
+  // The band under the waveform's well that its region repaint covers (the
+  // time labels); between x 150 and 470 it holds the transport only.
+  const MusicLayout l = musicLayout(width, height);
+  const int top = static_cast<int>(std::ceil(l.Wave.Y + l.Wave.H));
+  const int bottom = static_cast<int>(l.Wave.Y + l.Wave.H + 27);
+  ASSERT_GT(bottom, static_cast<int>(l.Transport.Y)) << "the region does not reach the transport";
   auto band = [&](const std::string& shot) {
     std::string out;
-    for (int y = 365; y < 389; ++y)
+    for (int y = top; y < bottom; ++y)
       out += shot.substr((static_cast<size_t>(y) * width + 150) * 4, 320 * 4);
     return out;
   };
   auto ink = [&](const std::string& shot) {
-    const std::string panel = shot.substr((static_cast<size_t>(370) * width + 150) * 4, 4);
+    const std::string panel = shot.substr((static_cast<size_t>(top + 4) * width + 150) * 4, 4);
     const std::string b = band(shot);
     int n = 0;
     for (size_t i = 0; i < b.size(); i += 4)
@@ -109,13 +128,14 @@ TEST_F(AlbumE2E, InAShortWindowTheTransportStaysThroughPositionUpdates) {
   for (int i = 0; i < 6; ++i) {
     std::this_thread::sleep_for(400ms);
     const std::string shot = capture();
-    ASSERT_EQ(shot.size(), static_cast<size_t>(width) * height * 4) << "not 1000 x 520";
+    ASSERT_EQ(shot.size(), static_cast<size_t>(width) * height * 4);
     EXPECT_GT(ink(shot), 300) << "capture " << i;
     if (first.empty()) first = band(shot);
     EXPECT_EQ(band(shot), first) << "capture " << i;
   }
-  // The updates were drawn, as whole paints of the window.
-  EXPECT_EQ(count("diag: region repaint meets other controls at 1000x520"), 1) << log();
+  // The updates were drawn as whole paints of the window.
+  EXPECT_EQ(count("diag: region repaint meets other controls at 1000x" + std::to_string(height)), 1)
+      << log();
 }
 
 }  // namespace
