@@ -71,6 +71,24 @@ TEST_F(InputE2ETest, KeysPauseSeekAndSkipToTheNextTrack) {
   EXPECT_EQ(s.back(), 20000 - 25);
 }
 
+// With a Russian layout active (the US one beside it), the letter keys type
+// Cyrillic; the shortcuts still answer to the Latin letter of the same key.
+TEST_F(InputE2ETest, LetterShortcutsAndCtrlKeysWorkWithANonLatinLayout) {
+  makeAlbum();
+  launch({dir / "album"});
+  const std::string id = waitWindow("VELTON Music");
+  ASSERT_FALSE(id.empty()) << log();
+  ASSERT_TRUE(waitLog(stateLine(3, 1), 20s)) << log();
+  x.Run("setxkbmap -layout ru,us");
+  x.Run("xdotool windowactivate --sync " + id + " 2>/dev/null; xdotool windowfocus --sync " + id);
+  // The S key of a Russian layout types "ы": the "faster" shortcut.
+  key(id, "Cyrillic_yeru");
+  EXPECT_TRUE(waitLog("diag: action faster in \"VELTON Music\"")) << log();
+  // Ctrl and the O key ("щ"): the open dialog.
+  key(id, "ctrl+Cyrillic_shcha");
+  EXPECT_TRUE(waitLog("diag: action open in \"VELTON Music\"")) << log();
+}
+
 TEST_F(InputE2ETest, DraggingTheWaveformFollowsThePointerAndEndsWithOneExactSeek) {
   makeAlbum();
   launch({dir / "album"});
