@@ -11,6 +11,7 @@
 #include "e2e/e2e_fixture.h"
 #include "e2e/xdnd_drop.h"
 #include "engine/media_fixtures.h"
+#include "platform/shell.h"
 #include "render/music_layout.h"
 #include "render/playlist_layout.h"
 
@@ -87,6 +88,37 @@ TEST_F(InputE2ETest, LetterShortcutsAndCtrlKeysWorkWithANonLatinLayout) {
   // Ctrl and the O key ("щ"): the open dialog.
   key(id, "ctrl+Cyrillic_shcha");
   EXPECT_TRUE(waitLog("diag: action open in \"VELTON Music\"")) << log();
+}
+
+// A dialog opened mid-drag takes the pointer: the release goes to it, and
+// the window must not go on seeking with every later move.
+TEST_F(InputE2ETest, ADragEndsWhenADialogTakesThePointer) {
+  makeAlbum();
+  launch({dir / "album"});
+  const std::string id = waitWindow("VELTON Music");
+  ASSERT_FALSE(id.empty()) << log();
+  ASSERT_TRUE(waitLog(stateLine(3, 1), 20s)) << log();
+  x.Run("xdotool windowactivate --sync " + id + " 2>/dev/null; xdotool windowfocus --sync " + id);
+  const double y = l.Wave.Y + l.Wave.H / 2;
+  const auto xAt = [&](double f) { return l.Wave.X + f * l.Wave.W; };
+  at(id, xAt(0.2), y);
+  x.Run("xdotool mousedown 1");
+  std::this_thread::sleep_for(200ms);
+  key(id, "ctrl+o");
+  ASSERT_TRUE(testing::Eventually([&] { return !windows(platform::kOpenFileTitle).empty(); }, 10s))
+      << log();
+  x.Run("xdotool mouseup 1");
+  std::this_thread::sleep_for(300ms);
+  x.Run("xdotool key Escape");
+  ASSERT_TRUE(testing::Eventually([&] { return windows(platform::kOpenFileTitle).empty(); }, 10s));
+  const size_t before = seeks().size();
+  for (int step = 0; step < 8; ++step) {
+    at(id, xAt(0.3 + 0.05 * step), y);
+    std::this_thread::sleep_for(150ms);
+  }
+  std::this_thread::sleep_for(300ms);
+  EXPECT_EQ(seeks().size(), before) << log();
+  EXPECT_TRUE(waitLog("diag: drag seek lost in \"VELTON Music\"")) << log();
 }
 
 TEST_F(InputE2ETest, DraggingTheWaveformFollowsThePointerAndEndsWithOneExactSeek) {
