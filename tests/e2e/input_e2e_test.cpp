@@ -42,17 +42,27 @@ struct InputE2ETest : AlbumE2E {
     x.Run("xdotool key --window " + id + " " + name);
   }
 
+  // Starts the player on the album and waits until the first track plays;
+  // the window's X id, with the keyboard focus, or empty when it failed.
+  std::string playAlbum() {
+    makeAlbum();
+    launch({dir / "album"});
+    const std::string id = waitWindow("VELTON Music");
+    if (id.empty() || !waitLog(stateLine(3, 1), 20s)) {
+      ADD_FAILURE() << log();
+      return {};
+    }
+    x.Run("xdotool windowactivate --sync " + id + " 2>/dev/null; xdotool windowfocus --sync " + id);
+    return id;
+  }
+
   const MusicLayout l = musicLayout(kWidth, kHeight);
   const PlaylistLayout p = playlistLayout(l.ListCard);
 };
 
 TEST_F(InputE2ETest, KeysPauseSeekAndSkipToTheNextTrack) {
-  makeAlbum();
-  launch({dir / "album"});
-  const std::string id = waitWindow("VELTON Music");
-  ASSERT_FALSE(id.empty()) << log();
-  ASSERT_TRUE(waitLog(stateLine(3, 1), 20s)) << log();
-  x.Run("xdotool windowactivate --sync " + id + " 2>/dev/null; xdotool windowfocus --sync " + id);
+  const std::string id = playAlbum();
+  ASSERT_FALSE(id.empty());
 
   key(id, "space");
   EXPECT_TRUE(waitLog(stateLine(4, 1))) << log();
@@ -75,13 +85,9 @@ TEST_F(InputE2ETest, KeysPauseSeekAndSkipToTheNextTrack) {
 // With a Russian layout active (the US one beside it), the letter keys type
 // Cyrillic; the shortcuts still answer to the Latin letter of the same key.
 TEST_F(InputE2ETest, LetterShortcutsAndCtrlKeysWorkWithANonLatinLayout) {
-  makeAlbum();
-  launch({dir / "album"});
-  const std::string id = waitWindow("VELTON Music");
-  ASSERT_FALSE(id.empty()) << log();
-  ASSERT_TRUE(waitLog(stateLine(3, 1), 20s)) << log();
+  const std::string id = playAlbum();
+  ASSERT_FALSE(id.empty());
   x.Run("setxkbmap -layout ru,us");
-  x.Run("xdotool windowactivate --sync " + id + " 2>/dev/null; xdotool windowfocus --sync " + id);
   // The S key of a Russian layout types "ы": the "faster" shortcut.
   key(id, "Cyrillic_yeru");
   EXPECT_TRUE(waitLog("diag: action faster in \"VELTON Music\"")) << log();
@@ -93,12 +99,8 @@ TEST_F(InputE2ETest, LetterShortcutsAndCtrlKeysWorkWithANonLatinLayout) {
 // A dialog opened mid-drag takes the pointer: the release goes to it, and
 // the window must not go on seeking with every later move.
 TEST_F(InputE2ETest, ADragEndsWhenADialogTakesThePointer) {
-  makeAlbum();
-  launch({dir / "album"});
-  const std::string id = waitWindow("VELTON Music");
-  ASSERT_FALSE(id.empty()) << log();
-  ASSERT_TRUE(waitLog(stateLine(3, 1), 20s)) << log();
-  x.Run("xdotool windowactivate --sync " + id + " 2>/dev/null; xdotool windowfocus --sync " + id);
+  const std::string id = playAlbum();
+  ASSERT_FALSE(id.empty());
   const double y = l.Wave.Y + l.Wave.H / 2;
   const auto xAt = [&](double f) { return l.Wave.X + f * l.Wave.W; };
   at(id, xAt(0.2), y);
