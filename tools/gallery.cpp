@@ -159,8 +159,10 @@ void addTracks(Window& w, int count, bool withMeta) {
 }
 
 // The music window at a size in one of four states: nothing open, a track
-// playing with its cover from a short playlist, ten thousand tracks
-// scrolled to the middle, and nothing open before the engine is ready.
+// playing with its cover from a short playlist (drawn whole, then brought
+// up to a later position by the region repaint that playback uses), ten
+// thousand tracks scrolled to the end, and nothing open before the engine
+// is ready.
 bool writeMusic(const std::string& path, Application& app, int width, int height, int state,
                 const platform::BitmapRef& cover) {
   Window w;
@@ -187,8 +189,8 @@ bool writeMusic(const std::string& path, Application& app, int width, int height
     w.WaveBusy = true;  // the quick waveform while the full one is worked out
   } else if (state == 2) {
     addTracks(w, kQueueLimit, true);
-    w.Queue.Current = kQueueLimit / 2 + 2;
-    w.Scroll = kQueueLimit / 2;
+    w.Queue.Current = kQueueLimit - 3;
+    w.Scroll = kQueueLimit;
     w.State = 2;
     w.Length = 200000;
     w.Time = 150000;
@@ -200,6 +202,11 @@ bool writeMusic(const std::string& path, Application& app, int width, int height
   w.PaintDirty = kDirtyAll;
   w.Status = "ファイル・フォルダをドロップして再生";
   Paint(app, w, target, Rect{0, 0, width, height});
+  if (state == 1) {
+    w.Time += 61000;
+    invalidateBox(w, kDirtyWave, waveRegion(w));
+    Paint(app, w, target, deviceRect(waveRegion(w), w.Scale));
+  }
   Finish(target);
   CloseBuffers(w);
   return WriteBackingPNG(screen, path);
@@ -347,7 +354,9 @@ int main(int argc, char** argv) {
     setPalette(theme);
     app.Prefs.Theme = theme;
     app.Prefs.Accent = 0;
-    for (auto [width, height] : {std::pair{1000, 600}, std::pair{1920, 1080}}) {
+    // 1000 x 520: a short window, where the waveform's labels reach the transport.
+    for (auto [width, height] :
+         {std::pair{1000, 600}, std::pair{1920, 1080}, std::pair{1000, 520}}) {
       for (int state = 0; state < 4; ++state) {
         static const char* const kStates[] = {"empty", "playing", "long", "setup"};
         // The last state is the window before the engine is found.

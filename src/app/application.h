@@ -84,6 +84,7 @@ struct Application {
   bool BootAsking = false;
   std::string BootStatus;
   std::vector<OpenRequest> Pending;
+  std::string LastFolder;  // the folder of what an open dialog gave last in this run
   BoundedQueue<std::function<void()>> UI{kUIQueueCapacity};
   BoundedQueue<MetaRequest> Meta{kMetaQueueCapacity};
   TaskCounter Workers;

@@ -59,6 +59,7 @@ struct Window {
   std::string Hover, FocusID;
   std::string Status;
   bool Closing = false;
+  int TracksAskedFor = 0;  // the Generation whose track list was asked for last
 
   // playback
   int State = 0;

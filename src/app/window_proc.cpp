@@ -72,6 +72,15 @@ void timed(Application& app, std::chrono::steady_clock::time_point start,
   }
 }
 
+// The pointer went elsewhere mid-drag: the drag ends where it is, without
+// the final step a release would take.
+void dragLost(Application& app, Window& w) {
+  if (w.Dragging.empty()) return;
+  Diag("drag %s lost in \"%s\"", w.Dragging.c_str(), KindInfo(w.Kind).Title);
+  w.Dragging.clear();
+  Refresh(app, w);
+}
+
 int cursor(const Window& w) {
   if (w.Kind == MediaKind::Video && w.Fullscreen && w.ControlsHidden) return kCursorNone;
   return w.Hover.empty() ? kCursorArrow : kCursorHand;
@@ -115,10 +124,7 @@ intptr_t windowProc(Application& app, Window& w, const Event& e) {
       destroyed(app, w);
       return 0;
     case EventType::CaptureLost:
-      if (!w.Dragging.empty()) {
-        w.Dragging.clear();
-        Refresh(app, w);
-      }
+      dragLost(app, w);
       return 0;
     case EventType::SetCursor:
       return cursor(w);
@@ -138,6 +144,7 @@ intptr_t windowProc(Application& app, Window& w, const Event& e) {
       wheel(app, w, e);
       return 0;
     case EventType::MouseMove:
+      if (e.buttonUp) dragLost(app, w);
       MouseMove(app, w, e.point.X, e.point.Y);
       return 0;
     case EventType::MouseDown:

@@ -7,6 +7,7 @@
 #include "base/diagnostics.h"
 #include "base/strings.h"
 #include "input/settings_actions.h"
+#include "platform/files.h"
 #include "platform/message_box.h"
 #include "platform/shell.h"
 #include "prefs/display_formats.h"
@@ -46,9 +47,22 @@ void openSettings(Application& app, Window& w) {
   if (Window* s = NewWindow(app, MediaKind::Settings, w.Hwnd)) Activate(*s);
 }
 
-void openFiles(Application& app, Window& w, bool playNew) {
-  std::vector<std::string> files = platform::OpenFileDialog(w.Hwnd, false);
-  if (!files.empty()) OpenPaths(app, std::move(files), w.Hwnd, playNew);
+// Where the open dialogs of the window start.
+std::string startFolder(Application& app, WindowHandle h) {
+  if (Window* w = FindWindow(app, h)) {
+    if (const TrackRef track = CurrentTrack(*w)) {
+      std::string folder = DirName(track->Path);
+      if (!folder.empty() && platform::Exists(folder)) return folder;
+    }
+  }
+  if (!app.LastFolder.empty() && platform::Exists(app.LastFolder)) return app.LastFolder;
+  return {};  // the platform's home folder
+}
+
+// Whether the window is still there to act for after a modal step.
+Window* stillOpen(Application& app, WindowHandle h) {
+  Window* w = FindWindow(app, h);
+  return w != nullptr && !w->Closing ? w : nullptr;
 }
 
 void previous(Application& app, Window& w) {
@@ -81,9 +95,11 @@ void chooseRate(Application& app, Window& w) {
   labels.reserve(rates.size());
   for (double r : rates)
     labels.push_back(RateLabel(r));
-  const int chosen = platform::Popup(w.Hwnd, labels, CheckedRate(rates, w.Rate));
-  if (chosen >= 0 && chosen < static_cast<int>(rates.size())) {
-    SetRate(app, w, rates[static_cast<size_t>(chosen)]);
+  const WindowHandle h = w.Hwnd;
+  const int chosen = platform::Popup(h, labels, CheckedRate(rates, w.Rate));
+  Window* still = stillOpen(app, h);
+  if (still != nullptr && chosen >= 0 && chosen < static_cast<int>(rates.size())) {
+    SetRate(app, *still, rates[static_cast<size_t>(chosen)]);
   }
 }
 
@@ -99,8 +115,15 @@ void chooseVideo(Application& app, Window& w) {
   for (size_t i = 0; i < n; ++i) {
     items.push_back(Sprintf("%d. %s", static_cast<int>(i + 1), w.Queue.Tracks[i]->Title.c_str()));
   }
-  const int chosen = platform::Popup(w.Hwnd, items, w.Queue.Current);
-  if (chosen >= 0 && chosen < static_cast<int>(n)) Play(app, &w, chosen);
+  // The list may change while the menu is up: the chosen track is found again.
+  const std::vector<TrackRef> shown(w.Queue.Tracks.begin(),
+                                    w.Queue.Tracks.begin() + static_cast<ptrdiff_t>(n));
+  const WindowHandle h = w.Hwnd;
+  const int chosen = platform::Popup(h, items, w.Queue.Current);
+  Window* still = stillOpen(app, h);
+  if (still == nullptr || chosen < 0 || chosen >= static_cast<int>(n)) return;
+  const int row = still->Queue.IndexOf(shown[static_cast<size_t>(chosen)]);
+  if (row >= 0) Play(app, still, row);
 }
 
 void stop(Window& w) {
@@ -117,12 +140,14 @@ void sort(Application& app, Window& w) {
   RequestMeta(app, w);
 }
 
-void clear(Application& app, Window& w) {
-  if (w.Queue.Tracks.empty()) return;
-  const auto answer =
-      platform::ShowMessageBox(w.Hwnd, action_texts::kClearAsk, platform::MessageIcon::Question,
-                               platform::MessageButtons::YesNo);
-  if (answer != platform::MessageAnswer::Yes) return;
+void clear(Application& app, Window& win) {
+  if (win.Queue.Tracks.empty()) return;
+  const WindowHandle h = win.Hwnd;
+  const auto answer = platform::ShowMessageBox(
+      h, action_texts::kClearAsk, platform::MessageIcon::Question, platform::MessageButtons::YesNo);
+  Window* still = stillOpen(app, h);
+  if (still == nullptr || answer != platform::MessageAnswer::Yes) return;
+  Window& w = *still;
   // A music session plays from its own list and keeps playing.
   if (!w.MusicSession) StopAndForget(w);
   w.Queue = Queue{};
@@ -131,14 +156,13 @@ void clear(Application& app, Window& w) {
   LayoutVideo(app, w);
 }
 
-void add(Application& app, Window& w) {
-  const int chosen =
-      platform::Popup(w.Hwnd, {action_texts::kAddFiles, action_texts::kAddFolder}, -1);
+void add(Application& app, WindowHandle h) {
+  const int chosen = platform::Popup(h, {action_texts::kAddFiles, action_texts::kAddFolder}, -1);
+  if (stillOpen(app, h) == nullptr) return;
   if (chosen == 0) {
-    openFiles(app, w, false);
+    OpenFiles(app, h, false);
   } else if (chosen == 1) {
-    std::string folder = platform::OpenFolderDialog(w.Hwnd);
-    if (!folder.empty()) OpenPaths(app, {std::move(folder)}, w.Hwnd, false);
+    AddFolder(app, h);
   }
 }
 
@@ -146,7 +170,7 @@ void add(Application& app, Window& w) {
 // that is not one of them.
 bool playerAction(Application& app, Window& w, const std::string& id) {
   if (id == "open") {
-    openFiles(app, w, true);
+    OpenFiles(app, w.Hwnd, true);
   } else if (id == "settings") {
     openSettings(app, w);
   } else if (id == "toggle") {
@@ -175,7 +199,7 @@ bool playerAction(Application& app, Window& w, const std::string& id) {
   } else if (id == "clear") {
     clear(app, w);
   } else if (id == "add") {
-    add(app, w);
+    add(app, w.Hwnd);
   } else if (id == "back") {
     SeekTo(app, w, w.Time - 5000);
   } else if (id == "forward") {
@@ -193,6 +217,29 @@ bool playerAction(Application& app, Window& w, const std::string& id) {
 }
 
 }  // namespace
+
+std::vector<std::string> ChooseFiles(Application& app, WindowHandle h, bool subtitles) {
+  std::vector<std::string> files = platform::OpenFileDialog(h, subtitles, startFolder(app, h));
+  if (!files.empty()) app.LastFolder = DirName(files.front());
+  return files;
+}
+
+std::string ChooseFolder(Application& app, WindowHandle h) {
+  std::string folder = platform::OpenFolderDialog(h, startFolder(app, h));
+  if (!folder.empty()) app.LastFolder = folder;
+  return folder;
+}
+
+void OpenFiles(Application& app, WindowHandle h, bool playNew) {
+  std::vector<std::string> files = ChooseFiles(app, h, false);
+  if (!files.empty() && stillOpen(app, h) != nullptr) OpenPaths(app, std::move(files), h, playNew);
+}
+
+void AddFolder(Application& app, WindowHandle h) {
+  std::string folder = ChooseFolder(app, h);
+  if (!folder.empty() && stillOpen(app, h) != nullptr)
+    OpenPaths(app, {std::move(folder)}, h, false);
+}
 
 const std::vector<double>& RateChoices() {
   static const std::vector<double> rates = {0.25, 0.5, 0.75, 1.0, 1.25, 1.5, 1.75, 2.0, 2.5, 3.0};
@@ -236,7 +283,7 @@ void TogglePlayback(Application& app, Window& w) {
     if (!w.Queue.Tracks.empty()) {
       Play(app, &w, std::max(w.Queue.Selected, 0));
     } else {
-      openFiles(app, w, true);
+      OpenFiles(app, w.Hwnd, true);
     }
     return;
   }

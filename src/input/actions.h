@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/event.h"
+
 namespace velton {
 
 struct Application;
@@ -31,6 +33,17 @@ void RemoveSelected(Application& app, Window& w);
 // Leaves the window without a track: stops the player and drops the
 // waveform and the cover.
 void StopAndForget(Window& w);
+
+// The open dialogs for the window h: they open in the folder of its current
+// track, else in the folder chosen last in this run, else in the home
+// folder. The window may be gone when they return; callers look it up again.
+std::vector<std::string> ChooseFiles(Application& app, WindowHandle h, bool subtitles);
+std::string ChooseFolder(Application& app, WindowHandle h);
+// Asks for files and opens them in the window h (playNew plays them at once);
+// asks for a folder and adds it to the window's list. Nothing when the
+// window is gone by the time the dialog returns.
+void OpenFiles(Application& app, WindowHandle h, bool playNew);
+void AddFolder(Application& app, WindowHandle h);
 
 // The rates the rate menu offers, slowest first.
 const std::vector<double>& RateChoices();

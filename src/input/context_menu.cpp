@@ -22,17 +22,23 @@ void rowMenu(Application& app, Window& w, int row) {
   // the one highlighted, even when the menu is dismissed.
   w.Queue.Selected = row;
   Refresh(app, w);
-  const std::string path = w.Queue.Tracks[static_cast<size_t>(row)]->Path;
+  // The menu speaks for the track right-clicked, wherever the list has
+  // moved it meanwhile (a track that ended selects the next one).
+  const TrackRef track = w.Queue.Tracks[static_cast<size_t>(row)];
+  const std::string path = track->Path;
   const WindowHandle h = w.Hwnd;
   const int chosen = platform::Popup(h, {kPlayRow, kRemoveRow, kOpenFolder}, -1);
   Window* still = FindWindow(app, h);
   if (still == nullptr || still->Closing) return;
+  const int now = still->Queue.IndexOf(track);
   switch (chosen) {
     case 0:
-      Play(app, still, row);
+      if (now >= 0) Play(app, still, now);
       break;
     case 1:
+      if (now < 0) break;  // already gone from the list
       Diag("action remove in \"%s\"", KindInfo(still->Kind).Title);
+      still->Queue.Selected = now;
       RemoveSelected(app, *still);
       break;
     case 2:
@@ -43,23 +49,27 @@ void rowMenu(Application& app, Window& w, int row) {
   }
 }
 
-void addFolder(Application& app, Window& w) {
-  std::string folder = platform::OpenFolderDialog(w.Hwnd);
-  if (!folder.empty()) OpenPaths(app, {std::move(folder)}, w.Hwnd, false);
-}
-
-void openSubtitles(Window& w) {
+void openSubtitles(Application& app, Window& w) {
   if (!w.Player) return;
-  const std::vector<std::string> files = platform::OpenFileDialog(w.Hwnd, true);
-  if (files.empty()) return;
+  const WindowHandle h = w.Hwnd;
+  const int generation = w.Generation;
+  const std::vector<std::string> files = ChooseFiles(app, h, true);
+  Window* still = FindWindow(app, h);
+  // A subtitle file chosen for one video is not laid over the next.
+  if (files.empty() || still == nullptr || still->Closing || !still->Player ||
+      still->Generation != generation) {
+    return;
+  }
   PlayerCommand c;
   c.Action = "subfile";
   c.Path = files.front();  // the player makes it a file URI
-  w.Player->Send(std::move(c));
+  still->Player->Send(std::move(c));
 }
 
 void askTracks(Window& w, bool subtitles) {
-  if (w.Player) w.Player->Send(ValueCommand("tracks", subtitles ? 0 : 1));
+  if (!w.Player) return;
+  w.TracksAskedFor = w.Generation;
+  w.Player->Send(ValueCommand("tracks", subtitles ? 0 : 1));
 }
 
 void toggleTopmost(Window& w) {
@@ -91,9 +101,9 @@ void ContextMenu(Application& app, Window& w, double x, double y) {
   if (item == kOpenFile) {
     Action(app, *still, "open");
   } else if (item == kAddFolder) {
-    addFolder(app, *still);
+    AddFolder(app, h);
   } else if (item == kOpenSubtitles) {
-    openSubtitles(*still);
+    openSubtitles(app, *still);
   } else if (item == kSubtitleTracks) {
     askTracks(*still, true);
   } else if (item == kAudioTracks) {
@@ -107,6 +117,9 @@ void ContextMenu(Application& app, Window& w, double x, double y) {
 
 void ShowTrackMenu(Application& app, Window& w, bool subtitles,
                    const std::vector<TrackChoice>& choices) {
+  // A list that arrives after the next file started names the tracks of
+  // the file before.
+  if (w.TracksAskedFor != w.Generation) return;
   if (choices.empty()) {
     w.Status = kNoTracks;
     Refresh(app, w);
@@ -124,10 +137,13 @@ void ShowTrackMenu(Application& app, Window& w, bool subtitles,
          listed.c_str());
   }
   const WindowHandle h = w.Hwnd;
+  // The track ids belong to the file playing now; one that starts while the
+  // menu is up has ids of its own.
+  const int generation = w.Generation;
   const int chosen = platform::Popup(h, items, -1);
   Window* still = FindWindow(app, h);
   if (still == nullptr || still->Closing || !still->Player || chosen < 0 ||
-      chosen >= static_cast<int>(choices.size())) {
+      chosen >= static_cast<int>(choices.size()) || still->Generation != generation) {
     return;
   }
   PlayerCommand c;

@@ -34,11 +34,9 @@ void moveFocus(Application& app, Window& w, bool back) {
 
 bool reservedCtrlKey(Application& app, Window& w, uint32_t key) {
   switch (key) {
-    case vk::L: {
-      std::string folder = platform::OpenFolderDialog(w.Hwnd);
-      if (!folder.empty()) OpenPaths(app, {std::move(folder)}, w.Hwnd, false);
+    case vk::L:
+      AddFolder(app, w.Hwnd);
       return true;
-    }
     case vk::O:
       Action(app, w, "open");
       return true;
@@ -129,7 +127,11 @@ bool KeyDown(Application& app, Window& w, uint32_t key, uint32_t mods, bool repe
     return true;
   }
   // The keyboard's media keys, when the desktop leaves them to the focused
-  // window (a desktop that speaks MPRIS takes them itself).
+  // window (a desktop that speaks MPRIS takes them itself). Held down they
+  // act once, as the held "toggle" shortcut does.
+  const bool mediaKey = key == vk::MediaPlayPause || key == vk::MediaNext ||
+                        key == vk::MediaPrevious || key == vk::MediaStop;
+  if (mediaKey && repeat) return true;
   switch (key) {
     case vk::MediaPlayPause:
       Action(app, w, "toggle");

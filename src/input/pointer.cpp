@@ -200,10 +200,18 @@ void DoubleClick(Application& app, Window& w, double x, double y) {
   w.Dragging.clear();
   const std::optional<Hit> hit = WindowHitTest(w, x, y);
   if (hit) {
-    if (const int row = rowOf(hit->ID); row >= 0) Play(app, &w, row);
+    if (const int row = rowOf(hit->ID); row >= 0) {
+      Play(app, &w, row);
+      return;
+    }
+  } else if (inVideoArea(w, x, y)) {
+    FullscreenToggle(app, w);
     return;
   }
-  if (inVideoArea(w, x, y)) FullscreenToggle(app, w);
+  // The platform reports the second press of a quick pair only as the
+  // double-click; on a button it is a second click, so that "next" twice
+  // skips two tracks and a quick pause and resume resumes.
+  MouseDown(app, w, x, y);
 }
 
 }  // namespace velton

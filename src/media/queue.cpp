@@ -201,4 +201,12 @@ void Queue::CycleRepeat() {
   Repeat = Repeat == kRepeatOff ? kRepeatAll : Repeat == kRepeatAll ? kRepeatOne : kRepeatOff;
 }
 
+int Queue::IndexOf(const TrackRef& track) const {
+  if (!track) return -1;
+  for (size_t i = 0; i < Tracks.size(); ++i) {
+    if (Tracks[i] == track) return static_cast<int>(i);
+  }
+  return -1;
+}
+
 }  // namespace velton

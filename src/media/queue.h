@@ -53,6 +53,10 @@ struct Queue {
   // True when the removed track was the one playing.
   bool Remove(int i);
 
+  // The row that holds this very track, or -1 when it is no longer listed:
+  // what a menu or a dialog acts on is found again this way afterwards.
+  int IndexOf(const TrackRef& track) const;
+
   void ToggleShuffle();
   void CycleRepeat();  // off, all, one, off
 };

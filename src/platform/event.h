@@ -61,6 +61,9 @@ struct Event {
   uint32_t key = 0;
   uint32_t mods = 0;  // 1 Ctrl, 2 Alt, 4 Shift
   bool repeat = false;
+  // MouseMove: the primary button is known to be up. A drag whose release
+  // went elsewhere (to a dialog that took the pointer) ends here.
+  bool buttonUp = false;
   int wheelDelta = 0;
   std::vector<std::string> paths;
   int timerID = 0;

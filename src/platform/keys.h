@@ -169,6 +169,27 @@ constexpr uint32_t VirtualKeyFromKeyPair(unsigned base, unsigned shifted) {
   return VirtualKeyFromKeyval(base);
 }
 
+// What one physical key types in one keyboard group (layout), without and
+// with Shift.
+struct GroupKeys {
+  unsigned Base = 0, Shifted = 0;
+};
+
+// A physical key by what it types in each group, the active group first.
+// A key that types nothing the player knows in the active group (a letter
+// of a Russian or Greek layout) is named by the first other group that
+// types something it knows, as Windows names such a key by its Latin
+// letter: Ctrl+O and the letter shortcuts keep working whatever the layout.
+// What the active group names is never second-guessed.
+constexpr uint32_t VirtualKeyFromGroups(const GroupKeys* groups, unsigned count) {
+  for (unsigned i = 0; i < count; ++i) {
+    if (const uint32_t vk = VirtualKeyFromKeyPair(groups[i].Base, groups[i].Shifted); vk != 0) {
+      return vk;
+    }
+  }
+  return 0;
+}
+
 constexpr uint32_t ModifiersFromState(unsigned gdkState) {
   uint32_t mods = 0;
   if ((gdkState & modmask::Control) != 0) mods |= kModCtrl;

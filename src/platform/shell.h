@@ -24,10 +24,13 @@ inline int PopupChoice(WindowHandle owner, const std::vector<std::string>& items
 }
 
 // Full paths in the dialog's order; empty on cancel. Only the media dialog
-// allows several files.
-std::vector<std::string> OpenFileDialog(WindowHandle owner, bool subtitles);
-// Empty on cancel.
-std::string OpenFolderDialog(WindowHandle owner);
+// allows several files. The dialog opens in folder, or in the user's home
+// folder when it is empty (never in a list of recent files, which is empty
+// on a new machine).
+std::vector<std::string> OpenFileDialog(WindowHandle owner, bool subtitles,
+                                        const std::string& folder);
+// Empty on cancel. Opens in folder as the file dialog does.
+std::string OpenFolderDialog(WindowHandle owner, const std::string& folder);
 
 // Opens the file or folder with the desktop's default handler; failures are
 // silent because nothing in the player depends on the outcome.

@@ -51,24 +51,46 @@ void Music(Painter& p, Application& app, Window& w, double width, double height)
   Round(p, colourOf(palette::panel), colourOf(palette::stroke), l.MainCard, 10);
   Round(p, colourOf(palette::well), colourOf(palette::stroke), l.ListCard, 10);
 
-  const TrackRef track = CurrentTrack(w);
-  w.ArtBox = l.Art;
-  MusicDynamic(p, app, w, kDirtyArt);
-  trackTexts(p, l, track.get());
-  // The waveform and its time labels are drawn as the region repaint draws
-  // them, so that either leaves the same pixels; only the hit is added here.
-  w.WaveBox = l.Wave;
-  MusicDynamic(p, app, w, kDirtyWave);
-  w.Hits.push_back(Hit{"seek", l.Wave, music_texts::kSeekTip});
-
-  // The visualizer's place: its frame, empty until the visualizer draws in it.
-  Round(p, colourOf(palette::well), colourOf(palette::stroke), l.Visualizer, 9);
+  if (app.Ready) {
+    const TrackRef track = CurrentTrack(w);
+    w.ArtBox = l.Art;
+    MusicDynamic(p, app, w, kDirtyArt);
+    trackTexts(p, l, track.get());
+    // The waveform and its time labels are drawn as the region repaint draws
+    // them, so that either leaves the same pixels; only the hit is added here.
+    w.WaveBox = l.Wave;
+    MusicDynamic(p, app, w, kDirtyWave);
+    w.Hits.push_back(Hit{"seek", l.Wave, music_texts::kSeekTip});
+    EmptyVisualizer(p, l.Visualizer);
+  } else {
+    // The set-up card stands over the top of the main card; what lay under
+    // it would show cut in half above and below, so it waits for the engine.
+    w.ArtBox = w.WaveBox = Box{};
+  }
   Transport(p, w, false, l.Transport);
   VolumeBar(p, w, l.Volume);
   Button(p, w, "rate", "", RateLabel(w.Rate), false, l.Rate);
   Button(p, w, "fullscreen", "fullscreen", fullscreenTip(app), false, l.Fullscreen);
   Playlist(p, w, l.ListCard);
   if (!app.Ready) Setup(p, app, w, l.MainCard);
+}
+
+void EmptyVisualizer(Painter& p, Box b) {
+  if (!(b.W > 0) || !(b.H > 0)) return;
+  // A well without a border and a row of quiet bars standing on a common
+  // floor reads as a panel waiting for sound, where an outlined empty box
+  // reads as a picture that failed to load.
+  Round(p, colourOf(palette::well), 0, b, 9);
+  const int n = std::clamp(static_cast<int>(b.W / 18), 8, 64);
+  const double pitch = b.W / (n + 1), bar = std::min(6.0, pitch * 0.5);
+  const double floor = b.Y + b.H - std::min(14.0, b.H / 4);
+  const double tallest = std::min(18.0, b.H / 3);
+  for (int i = 1; i <= n; ++i) {
+    // Low and uneven, as a spectrum at rest; the same on every paint.
+    const double h = tallest * (0.25 + 0.75 * ((i * 7) % 11) / 10.0);
+    Round(p, colourOf(palette::stroke), 0, Box{b.X + i * pitch - bar / 2, floor - h, bar, h},
+          bar / 2);
+  }
 }
 
 void Transport(Painter& p, Window& w, bool compact, Box b) {

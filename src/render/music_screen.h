@@ -17,6 +17,8 @@ void Music(Painter& p, Application& app, Window& w, double width, double height)
 // The play/pause disc with previous and next, plus shuffle and repeat when
 // not compact.
 void Transport(Painter& p, Window& w, bool compact, Box b);
+// The visualizer's panel while it has nothing to show.
+void EmptyVisualizer(Painter& p, Box b);
 // The playlist card's content; the card's background is the screen's.
 void Playlist(Painter& p, Window& w, Box card);
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "app/application.h"
 #include "app/window.h"
@@ -18,6 +19,10 @@
 namespace velton {
 
 namespace {
+
+// The width of the refining note in ems: eight characters and the ellipsis,
+// all of them full width.
+constexpr double kWaveRefiningEms = 9;
 
 // The turntable is not drawn yet: the placeholder cover stands in, and it
 // needs no animation.
@@ -45,10 +50,15 @@ void wave(Painter& p, const Application& app, Window& w, Box b) {
            waveBarLit(pos, i, n) ? accent() : PaletteColour(palette::waveIdle));
     }
     if (w.WaveBusy) {
+      // Straight over the bars, in a colour close to theirs, the note could
+      // not be read: it sits on a patch of the well's own colour.
       note.Size = 9;
       note.Align = kAlignRight;
-      Text(p, music_texts::kWaveRefining, PaletteColour(palette::muted), note,
-           Box{b.X + 10, b.Y + 5, b.W - 20, 18});
+      const Box line{b.X + 10, b.Y + 5, b.W - 20, 18};
+      const double ink = std::min(line.W, kWaveRefiningEms * note.Size);
+      Round(p, PaletteColour(palette::well), 0,
+            Box{line.X + line.W - ink - 6, line.Y, ink + 10, line.H}, 5);
+      Text(p, music_texts::kWaveRefining, PaletteColour(palette::muted), note, line);
     }
   } else {
     Line(p, PaletteColour(palette::stroke), PointF{b.X + 8, m}, PointF{b.X + b.W - 8, m}, 1);
@@ -166,12 +176,48 @@ void Paint(Application& app, Window& w, Painter& target, Rect damage) {
   fullPaint(app, w, target, damage);
 }
 
+bool regionMeetsOtherControls(const Window& w, uint8_t bit, Box region) {
+  const auto meets = [&region](Box b) {
+    // Focus rings and anti-aliased edges reach a little past a control's box.
+    constexpr double kReach = 3;
+    return b.W > 0 && b.H > 0 && region.X < b.X + b.W + kReach &&
+           b.X - kReach < region.X + region.W && region.Y < b.Y + b.H + kReach &&
+           b.Y - kReach < region.Y + region.H;
+  };
+  const char* own = bit == kDirtyWave ? "seek" : nullptr;
+  for (const Hit& h : w.Hits) {
+    if ((own == nullptr || h.ID != own) && meets(h.Area)) return true;
+  }
+  // Not everything drawn below the waveform has a hit (the volume figure,
+  // the visualizer's frame): the boxes of the last full paint's layout stand in.
+  if (w.Back.Width <= 0 || w.Back.Height <= 0) return false;
+  const MusicLayout l = musicLayout(w.Back.Width / w.Scale, w.Back.Height / w.Scale);
+  for (Box b : {l.Transport, l.Volume, l.Rate, l.Fullscreen, l.Visualizer}) {
+    if (meets(b)) return true;
+  }
+  return false;
+}
+
 bool paintMusicRegions(Application& app, Window& w, uint8_t dirty) {
   const struct {
     uint8_t Bit;
     Box Region;
     int Buffer;
   } regions[] = {{kDirtyArt, artRegion(w), 0}, {kDirtyWave, waveRegion(w), 1}};
+  // A region is filled whole before it is drawn; one that reaches into
+  // another control would paint it away, so the whole window is painted.
+  for (const auto& r : regions) {
+    if ((dirty & r.Bit) != 0 && regionMeetsOtherControls(w, r.Bit, r.Region)) {
+      // Said once per window size: it repeats on every position update.
+      static std::pair<int, int> told;
+      if (told != std::pair{w.Back.Width, w.Back.Height}) {
+        told = {w.Back.Width, w.Back.Height};
+        Diag("region repaint meets other controls at %dx%d; full paint", w.Back.Width,
+             w.Back.Height);
+      }
+      return false;
+    }
+  }
   for (const auto& r : regions) {
     if ((dirty & r.Bit) == 0) continue;
     Rect d = deviceRect(r.Region, w.Scale);
@@ -184,16 +230,11 @@ bool paintMusicRegions(Application& app, Window& w, uint8_t dirty) {
     if (!ensure(buffer, width, height)) return false;
     copyBacking(buffer, 0, 0, w.Back, Rect{d.Left, d.Top, d.Left + width, d.Top + height});
     Painter p = painterOnBacking(buffer, nullptr, Rect{}, w.Scale);
-    // Move the boxes so that the region's drawing lands at the buffer's origin.
-    const Box art = w.ArtBox, waveBox = w.WaveBox;
-    const double dx = -d.Left / w.Scale, dy = -d.Top / w.Scale;
-    w.ArtBox.X += dx;
-    w.ArtBox.Y += dy;
-    w.WaveBox.X += dx;
-    w.WaveBox.Y += dy;
+    // The region's drawing lands at the buffer's origin by a shift of whole
+    // device pixels; moving the boxes instead would round some of their
+    // edges the other way at fractional scales.
+    ShiftDevice(p, -d.Left, -d.Top);
     MusicDynamic(p, app, w, r.Bit);
-    w.ArtBox = art;
-    w.WaveBox = waveBox;
     Finish(p);
     copyBacking(w.Back, d.Left, d.Top, buffer, Rect{0, 0, width, height});
   }
@@ -230,7 +271,14 @@ void MusicDynamic(Painter& p, Application& app, Window& w, uint8_t bit) {
 }
 
 void invalidateBox(Window& w, uint8_t bits, Box b) {
-  if (w.Closing || !(b.W > 0) || !(b.H > 0) || platform::IsMinimized(w.Hwnd)) return;
+  if (w.Closing || !(b.W > 0) || !(b.H > 0)) return;
+  if (platform::IsMinimized(w.Hwnd)) {
+    // Nothing is drawn while minimised, so the retained picture falls
+    // behind: the first paint after the window is shown again redraws it
+    // all instead of copying an old playhead and time.
+    w.PaintDirty |= kDirtyAll;
+    return;
+  }
   w.PaintDirty |= bits;
   platform::InvalidateWindowRect(w.Hwnd, deviceRect(b, w.Scale));
 }

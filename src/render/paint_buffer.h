@@ -38,8 +38,12 @@ void RefreshProgress(Application& app, Window& w);
 // Starts or stops the turntable timer.
 void UpdateRecordTimer(Application& app, Window& w);
 // Redraws the dirty music regions into the back buffer; false when a full
-// paint must be done instead.
+// paint must be done instead: a buffer could not be made, or a region
+// reaches into a control it does not own (a short window puts the
+// transport right under the waveform's time labels).
 bool paintMusicRegions(Application& app, Window& w, uint8_t dirty);
+// Whether the region of the bit meets a control other than its own.
+bool regionMeetsOtherControls(const Window& w, uint8_t bit, Box region);
 // Draws one region (kDirtyArt or kDirtyWave) of the music screen.
 void MusicDynamic(Painter& p, Application& app, Window& w, uint8_t bit);
 // Frees the window's buffers.

@@ -64,6 +64,11 @@ int I(const Painter& p, double v);
 // Each of the four values converted on its own.
 GRect R(const Painter& p, Box b);
 
+// Moves everything drawn afterwards by whole device pixels. A part of the
+// window drawn into a surface of its own lands on exactly the pixels it has
+// in the whole window, since every box still rounds where it always does.
+void ShiftDevice(Painter& p, int dx, int dy);
+
 void Clip(Painter& p, Box b);
 void ResetClip(Painter& p);
 

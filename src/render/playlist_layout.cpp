@@ -89,6 +89,13 @@ std::string rowNumber(int index) {
   return s;
 }
 
+double rowNumberSize(int index) {
+  constexpr double kSize = 10;
+  constexpr int kFits = 4;  // digits that fit the number box at kSize
+  const int digits = static_cast<int>(rowNumber(index).size());
+  return digits <= kFits ? kSize : kSize * kFits / digits;
+}
+
 std::string rowSubtitle(const Track& track) {
   return track.Artist.empty() ? extensionLabel(track.Path) : track.Artist;
 }

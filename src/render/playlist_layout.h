@@ -71,6 +71,9 @@ RowBackground rowBackground(int index, int current, int selected, std::string_vi
 std::string rowHitID(int index);
 // The row number shown: index + 1, at least two digits.
 std::string rowNumber(int index);
+// Its text size: 10, smaller for more than four digits, so that "10000"
+// stays in its box and clear of the title.
+double rowNumberSize(int index);
 // The second line: the artist, else the file's extension label.
 std::string rowSubtitle(const Track& track);
 // The length, or "—" while it is unknown.

@@ -37,8 +37,8 @@ void row(Painter& p, Window& w, const PlaylistLayout& l, int i, int index) {
     case RowBackground::None:
       break;
   }
-  TextStyle number = LineStyle(10);
-  number.Ellipsize = false;  // five digits run past the box rather than lose one
+  TextStyle number = LineStyle(rowNumberSize(index));
+  number.Ellipsize = false;  // a number is never cut; it is made smaller instead
   Text(p, rowNumber(index), colourOf(palette::muted), number, r.Number);
   Text(p, track.Title, colourOf(palette::text), LineStyle(12), r.Title);
   Text(p, rowSubtitle(track), colourOf(palette::faint), LineStyle(10), r.Subtitle);

@@ -183,11 +183,14 @@ void Icon(Painter& p, std::string_view name, uint32_t colour, Box b) {
     repeatArrows(i);
   } else if (name == "repeatone") {
     repeatArrows(i);
+    // A small figure beside the loop's open corner: inside the loop there
+    // is no room that keeps clear of both arrowheads, and a figure that
+    // touches them reads as a blot at one pixel per unit.
     TextStyle one;
     one.Weight = 700;
     one.Align = kAlignCentre;
-    one.Size = 12.5;
-    Text(p, "1", colour, one, i.sub(.30, .14, .40, .72));
+    one.Size = 0.36 * i.B.H;
+    Text(p, "1", colour, one, i.sub(.80, .62, .30, .38));
   } else if (name == "folder") {
     i.path({{.12, .35}, {.12, .78}, {.88, .78}, {.88, .35}, {.12, .35}});
     i.path({{.12, .35}, {.12, .22}, {.44, .22}, {.55, .35}});

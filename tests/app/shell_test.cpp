@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "platform/headless/headless_shell.h"
 #include "platform/keys.h"
 #include "platform/shell.h"
@@ -118,6 +120,37 @@ TEST(ShellKeys, PunctuationKeypadAndJapaneseKeysOfBothLayouts) {
   };
   for (const Row& r : rows)
     EXPECT_EQ(VirtualKeyFromKeyPair(r.Base, r.Shifted), r.VK) << r.key;
+}
+
+// A key is named by the first group (layout) that types something known,
+// the active group first: a Russian or Greek layout falls back to the Latin
+// letter of the same key, as Windows names it; what the active group names
+// stays as it is.
+TEST(ShellKeys, KeysOfANonLatinLayoutAreNamedByTheirLatinLetter) {
+  constexpr unsigned cyrillicO = 0x6cf,
+                     cyrillicCapitalO = 0x6ef;  // the key of O on a Russian layout
+  constexpr unsigned cyrillicDe = 0x6c4, cyrillicCapitalDe = 0x6e4;  // the key of L
+  constexpr unsigned greekAlpha = 0x7e1, greekCapitalAlpha = 0x7c1;  // the key of A
+  constexpr unsigned kanaTi = 0x4c1;                                 // the key of A in kana
+  struct Row {
+    const char* key;
+    std::vector<GroupKeys> groups;
+    uint32_t vk;
+  } rows[] = {
+      {"russian o", {{cyrillicO, cyrillicCapitalO}, {'o', 'O'}}, 'O'},
+      {"russian l, latin second", {{cyrillicDe, cyrillicCapitalDe}, {'l', 'L'}}, 'L'},
+      {"latin active, russian beside", {{'o', 'O'}, {cyrillicO, cyrillicCapitalO}}, 'O'},
+      {"greek a", {{greekAlpha, greekCapitalAlpha}, {'a', 'A'}}, 'A'},
+      {"kana a", {{kanaTi, kanaTi}, {'a', 'A'}}, 'A'},
+      {"space in every layout", {{' ', ' '}, {' ', ' '}}, 32},
+      {"digits stay digits", {{'1', '!'}, {'1', '!'}}, '1'},
+      {"a russian layout alone", {{cyrillicO, cyrillicCapitalO}}, 0},
+      {"japanese ; + key", {{';', '+'}, {cyrillicDe, cyrillicCapitalDe}}, 187},
+  };
+  for (const Row& r : rows) {
+    EXPECT_EQ(VirtualKeyFromGroups(r.groups.data(), static_cast<unsigned>(r.groups.size())), r.vk)
+        << r.key;
+  }
 }
 
 TEST(ShellKeys, ModifierBitsFromKeyboardState) {

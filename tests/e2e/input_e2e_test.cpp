@@ -11,6 +11,7 @@
 #include "e2e/e2e_fixture.h"
 #include "e2e/xdnd_drop.h"
 #include "engine/media_fixtures.h"
+#include "platform/shell.h"
 #include "render/music_layout.h"
 #include "render/playlist_layout.h"
 
@@ -41,17 +42,27 @@ struct InputE2ETest : AlbumE2E {
     x.Run("xdotool key --window " + id + " " + name);
   }
 
+  // Starts the player on the album and waits until the first track plays;
+  // the window's X id, with the keyboard focus, or empty when it failed.
+  std::string playAlbum() {
+    makeAlbum();
+    launch({dir / "album"});
+    const std::string id = waitWindow("VELTON Music");
+    if (id.empty() || !waitLog(stateLine(3, 1), 20s)) {
+      ADD_FAILURE() << log();
+      return {};
+    }
+    x.Run("xdotool windowactivate --sync " + id + " 2>/dev/null; xdotool windowfocus --sync " + id);
+    return id;
+  }
+
   const MusicLayout l = musicLayout(kWidth, kHeight);
   const PlaylistLayout p = playlistLayout(l.ListCard);
 };
 
 TEST_F(InputE2ETest, KeysPauseSeekAndSkipToTheNextTrack) {
-  makeAlbum();
-  launch({dir / "album"});
-  const std::string id = waitWindow("VELTON Music");
-  ASSERT_FALSE(id.empty()) << log();
-  ASSERT_TRUE(waitLog(stateLine(3, 1), 20s)) << log();
-  x.Run("xdotool windowactivate --sync " + id + " 2>/dev/null; xdotool windowfocus --sync " + id);
+  const std::string id = playAlbum();
+  ASSERT_FALSE(id.empty());
 
   key(id, "space");
   EXPECT_TRUE(waitLog(stateLine(4, 1))) << log();
@@ -69,6 +80,47 @@ TEST_F(InputE2ETest, KeysPauseSeekAndSkipToTheNextTrack) {
   const std::vector<double> s = seeks();
   ASSERT_FALSE(s.empty());
   EXPECT_EQ(s.back(), 20000 - 25);
+}
+
+// With a Russian layout active (the US one beside it), the letter keys type
+// Cyrillic; the shortcuts still answer to the Latin letter of the same key.
+TEST_F(InputE2ETest, LetterShortcutsAndCtrlKeysWorkWithANonLatinLayout) {
+  const std::string id = playAlbum();
+  ASSERT_FALSE(id.empty());
+  x.Run("setxkbmap -layout ru,us");
+  // The S key of a Russian layout types "ы": the "faster" shortcut.
+  key(id, "Cyrillic_yeru");
+  EXPECT_TRUE(waitLog("diag: action faster in \"VELTON Music\"")) << log();
+  // Ctrl and the O key ("щ"): the open dialog.
+  key(id, "ctrl+Cyrillic_shcha");
+  EXPECT_TRUE(waitLog("diag: action open in \"VELTON Music\"")) << log();
+}
+
+// A dialog opened mid-drag takes the pointer: the release goes to it, and
+// the window must not go on seeking with every later move.
+TEST_F(InputE2ETest, ADragEndsWhenADialogTakesThePointer) {
+  const std::string id = playAlbum();
+  ASSERT_FALSE(id.empty());
+  const double y = l.Wave.Y + l.Wave.H / 2;
+  const auto xAt = [&](double f) { return l.Wave.X + f * l.Wave.W; };
+  at(id, xAt(0.2), y);
+  x.Run("xdotool mousedown 1");
+  std::this_thread::sleep_for(200ms);
+  key(id, "ctrl+o");
+  ASSERT_TRUE(testing::Eventually([&] { return !windows(platform::kOpenFileTitle).empty(); }, 10s))
+      << log();
+  x.Run("xdotool mouseup 1");
+  std::this_thread::sleep_for(300ms);
+  x.Run("xdotool key Escape");
+  ASSERT_TRUE(testing::Eventually([&] { return windows(platform::kOpenFileTitle).empty(); }, 10s));
+  const size_t before = seeks().size();
+  for (int step = 0; step < 8; ++step) {
+    at(id, xAt(0.3 + 0.05 * step), y);
+    std::this_thread::sleep_for(150ms);
+  }
+  std::this_thread::sleep_for(300ms);
+  EXPECT_EQ(seeks().size(), before) << log();
+  EXPECT_TRUE(waitLog("diag: drag seek lost in \"VELTON Music\"")) << log();
 }
 
 TEST_F(InputE2ETest, DraggingTheWaveformFollowsThePointerAndEndsWithOneExactSeek) {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/application.h"
+#include "app/window_proc.h"
 #include "input/hit.h"
 #include "input/input_fixture.h"
 #include "input/pointer.h"
@@ -378,6 +379,52 @@ TEST_F(PointerTest, TheVolumeFollowsTheDragAndIsSavedOnceAtTheEnd) {
   MouseUp(app, w, 400, 210);
   FlushPrefs(app);
   EXPECT_TRUE(std::filesystem::exists(dir / "settings.json"));
+}
+
+TEST_F(PointerTest, ASecondQuickClickOnAButtonIsASecondClick) {
+  // The platform reports a quick second press only as the double-click.
+  addTracks(4);
+  w.Hits.push_back({"next", {10, 60, 30, 30}, ""});
+  playing(0, 3);
+  MouseDown(app, w, 20, 70);
+  MouseUp(app, w, 20, 70);
+  DoubleClick(app, w, 20, 70);
+  MouseUp(app, w, 20, 70);
+  EXPECT_EQ(sent(), (Sent{"load /music/t1.mp3", "load /music/t2.mp3"}));
+  // On a row the double-click keeps its meaning: it plays the row, once.
+  MouseDown(app, w, 700, 160);
+  MouseUp(app, w, 700, 160);
+  DoubleClick(app, w, 700, 160);
+  MouseUp(app, w, 700, 160);
+  EXPECT_EQ(sent(), (Sent{"load /music/t1.mp3"}));
+  EXPECT_TRUE(w.Dragging.empty());
+}
+
+TEST_F(PointerTest, ADragEndsWhenAMoveShowsTheButtonIsUp) {
+  // A dialog took the pointer mid-drag and the release went to it.
+  addTracks(1);
+  playing(0, 3, 0, 100000);
+  MouseDown(app, w, 200, 140);
+  EXPECT_EQ(sent(), (Sent{"seek 25000"}));
+  Event move = MakeEvent(EventType::MouseMove);
+  move.buttonUp = true;
+  for (double x : {250.0, 300.0, 350.0}) {
+    w.LastSeek -= std::chrono::milliseconds(150);
+    move.point = PointF{x, 140};
+    windowProc(app, w, move);
+  }
+  EXPECT_TRUE(w.Dragging.empty());
+  EXPECT_TRUE(sent().empty());
+  // A move with the button held keeps a drag going, as before.
+  MouseDown(app, w, 200, 140);
+  sent();
+  w.LastSeek -= std::chrono::milliseconds(150);
+  move.buttonUp = false;
+  move.point = PointF{300, 140};
+  windowProc(app, w, move);
+  EXPECT_EQ(sent(), (Sent{"seek 50000"}));
+  windowProc(app, w, MakeEvent(EventType::CaptureLost));
+  EXPECT_TRUE(w.Dragging.empty());
 }
 
 }  // namespace

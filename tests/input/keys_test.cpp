@@ -3,10 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+
+#include "input/actions.h"
 #include "input/context_menu.h"
 #include "input/input_fixture.h"
 #include "input/pointer.h"
 #include "prefs/preferences.h"
+#include "render/music_layout.h"
 
 namespace velton {
 namespace {
@@ -43,6 +48,11 @@ TEST_F(KeysTest, ShortcutsRunTheirActionsAndOnlyTheSeekAndRateKeysRepeat) {
       {vk::MediaPlayPause, 0, false, {"pause 0"}, true},
       {vk::MediaNext, 0, false, {"load /music/t1.mp3"}, true},
       {vk::MediaStop, 0, false, {"stop 0"}, true},
+      // Held media keys act once, as the held toggle shortcut does.
+      {vk::MediaPlayPause, 0, true, {}, true},
+      {vk::MediaNext, 0, true, {}, true},
+      {vk::MediaPrevious, 0, true, {}, true},
+      {vk::MediaStop, 0, true, {}, true},
       {vk::Right, kShift, false, {}, false},
   };
   for (const Case& c : cases) {
@@ -206,6 +216,86 @@ TEST_F(KeysTest, TrackMenusNameTheOffEntryAndSendTheChosenTrack) {
   EXPECT_EQ(a->ID, 2);
   EXPECT_EQ(b->Action, "subtrack");
   EXPECT_EQ(b->ID, -1);
+}
+
+// The row menu acts on the row right-clicked, found again after the menu:
+// a track that ends while the menu is up moves the selection on.
+TEST_F(KeysTest, TheRowMenuActsOnTheTrackRightClickedWhateverHappensMeanwhile) {
+  struct Case {
+    const char* name;
+    int chosen;
+    std::function<void()> meanwhile;
+    std::vector<std::string> left;  // the list afterwards, by file name
+    Sent want;
+  };
+  const Case cases[] = {
+      {"the next track starts and is selected",
+       1,
+       [&] { Play(app, &w, 2); },
+       {"t0", "t2", "t3"},
+       {"load /music/t2.mp3"}},
+      {"a row above it is removed",
+       1,
+       [&] {
+         w.Queue.Selected = 0;
+         RemoveSelected(app, w);
+       },
+       {"t2", "t3"},
+       {"stop 0"}},
+      {"it is removed meanwhile",
+       1,
+       [&] {
+         w.Queue.Selected = 1;
+         RemoveSelected(app, w);
+         w.Queue.Selected = 2;
+       },
+       {"t0", "t2", "t3"},
+       {}},
+      {"the list is sorted the other way",
+       0,
+       [&] { std::reverse(w.Queue.Tracks.begin(), w.Queue.Tracks.end()); },
+       {"t3", "t2", "t1", "t0"},
+       {"load /music/t1.mp3"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    w.Queue = Queue{};
+    addTracks(4);
+    playing(0);
+    sent();
+    w.Hits = {{"row:1", {600, 149, 300, 49}, ""}};
+    headless::ScriptPopup(c.chosen);
+    headless::DuringNextModal(c.meanwhile);
+    ContextMenu(app, w, 700, 160);
+    std::vector<std::string> left;
+    for (const TrackRef& t : w.Queue.Tracks)
+      left.push_back(std::string(fileNameOf(t->Path)).substr(0, 2));
+    EXPECT_EQ(left, c.left);
+    EXPECT_EQ(sent(), c.want);
+  }
+}
+
+TEST_F(KeysTest, ATrackChosenForOneFileIsNotSentToTheNext) {
+  w.Kind = MediaKind::Video;
+  // The menu is up while the next file starts.
+  headless::ScriptPopup(1);
+  headless::DuringNextModal([&] { ++w.Generation; });
+  ShowTrackMenu(app, w, false, {{-1, "Disable"}, {1, "Track 1"}});
+  EXPECT_FALSE(w.Player->commands.TryGet());
+  // The list arrives after the next file started: no menu at all.
+  headless::ResetShell();
+  headless::ScriptPopup(5);  // audio tracks
+  ContextMenu(app, w, 500, 500);
+  EXPECT_EQ(sent(), (Sent{"tracks 1"}));
+  ++w.Generation;
+  ShowTrackMenu(app, w, false, {{-1, "Disable"}, {1, "Track 1"}});
+  EXPECT_EQ(headless::PopupCalls().size(), 1u);
+  // A subtitle file chosen while the next file started is not laid over it.
+  headless::ScriptPopup(3);
+  headless::ScriptFiles({"/v/film.srt"});
+  headless::DuringNextModal([&] { headless::DuringNextModal([&] { ++w.Generation; }); });
+  ContextMenu(app, w, 500, 500);
+  EXPECT_FALSE(w.Player->commands.TryGet());
 }
 
 }  // namespace

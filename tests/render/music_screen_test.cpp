@@ -9,6 +9,7 @@
 #include "app/application.h"
 #include "app/window.h"
 #include "media/track.h"
+#include "render/music_layout.h"
 #include "render/music_screen.h"
 #include "render/palette.h"
 #include "render/setup_card.h"
@@ -166,6 +167,76 @@ TEST_F(MusicScreenTest, BeforeTheEngineIsReadyTheSetUpCardCoversTheMainCard) {
     EXPECT_EQ(last.Tip, booting ? setup_texts::kPreparing : setup_texts::kPrepare);
     EXPECT_EQ(HitTest(w.Hits, cx + cw / 2, cy + 130), "setup");
   }
+}
+
+TEST_F(MusicScreenTest, WhileTheEngineIsNotReadyNothingIsCutInHalfByTheCard) {
+  addTracks(1);
+  w.Queue.Current = 0;
+  w.Queue.Tracks[0]->Artist = "アーティスト";
+  w.Queue.Tracks[0]->Album = "アルバム";
+  w.Wave.assign(400, 0.8f);
+  w.WaveRevision = 1;
+  app.Ready = false;
+  const Canvas c = draw(1000, 600);
+  // The card is (34, 223.5, 570, 184); above and below it the main card is bare.
+  EXPECT_EQ(c.countNot(PaletteColour(palette::panel), Rect{30, 100, 600, 222}), 0);
+  EXPECT_EQ(c.countNot(PaletteColour(palette::panel), Rect{30, 409, 600, 440}), 0);
+  EXPECT_DOUBLE_EQ(w.WaveBox.W, 0);
+  EXPECT_DOUBLE_EQ(w.ArtBox.W, 0);
+  EXPECT_EQ(hitCounts().count("seek"), 0u);
+}
+
+TEST_F(MusicScreenTest, TheRefiningNoteIsReadableOverFullBars) {
+  addTracks(1);
+  w.Queue.Current = 0;
+  w.Wave.assign(400, 1.0f);
+  w.WaveRevision = 1;
+  w.WaveBusy = true;
+  w.Length = 100000;
+  w.Time = 100000;  // every bar lit
+  const Canvas c = draw(1000, 600);
+  // The note ends 10 units inside the box (40, 318, 558, 84), 9 ems of size 9 wide.
+  const Rect note{588 - 81, 323, 588, 341};
+  int bar = 0, ink = 0;
+  for (int y = note.Top; y < note.Bottom; ++y) {
+    for (int x = note.Left; x < note.Right; ++x) {
+      const uint32_t px = c.at(x, y);
+      bar += px == accent() || px == PaletteColour(palette::waveIdle) ? 1 : 0;
+      ink += px != PaletteColour(palette::well) ? 1 : 0;
+    }
+  }
+  EXPECT_EQ(bar, 0);
+  EXPECT_GT(ink, 0);  // the note itself
+}
+
+TEST_F(MusicScreenTest, FiveDigitRowNumbersStayInTheirBox) {
+  addTracks(10000);
+  for (const TrackRef& t : w.Queue.Tracks)
+    t->Title.clear();
+  w.Scroll = 10000;  // clamped to show the last rows
+  const Canvas c = draw(1000, 600);
+  ASSERT_EQ(w.Scroll, 10000 - w.VisibleRows);
+  // Each number box is (651, y + 8, 25, 28): nothing may reach the gap
+  // before the title's column at 682.
+  for (int i = 0; i < w.VisibleRows; ++i) {
+    const int y = static_cast<int>(w.ListBox.Y) + 49 * i;
+    EXPECT_EQ(c.countNot(PaletteColour(palette::well), Rect{677, y + 8, 682, y + 36}), 0)
+        << "row " << w.Scroll + i + 1;
+  }
+}
+
+TEST_F(MusicScreenTest, TheEmptyVisualizerPanelHasNoOutline) {
+  const Canvas c = draw(1000, 760);
+  const Box v = musicLayout(1000, 760).Visualizer;
+  ASSERT_GT(v.H, 40);
+  // Its edge is the well's colour, not a border, and it shows bars at rest.
+  EXPECT_EQ(c.at(static_cast<int>(v.X + v.W / 2), static_cast<int>(v.Y)),
+            PaletteColour(palette::well));
+  EXPECT_EQ(c.at(static_cast<int>(v.X), static_cast<int>(v.Y + v.H / 2)),
+            PaletteColour(palette::well));
+  const Rect inside{static_cast<int>(v.X), static_cast<int>(v.Y), static_cast<int>(v.X + v.W),
+                    static_cast<int>(v.Y + v.H)};
+  EXPECT_GT(c.countNot(PaletteColour(palette::well), inside), 0);
 }
 
 }  // namespace

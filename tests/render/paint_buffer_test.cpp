@@ -6,6 +6,8 @@
 
 #include "app/player_fixture.h"
 #include "app/window_proc.h"
+#include "engine/media_fixtures.h"
+#include "platform/image.h"
 #include "render/paint_buffer.h"
 #include "render/palette.h"
 #include "render/widgets.h"
@@ -153,7 +155,7 @@ TEST_F(PaintBufferTest, RegionsOutsideTheWindowAreClippedOrSkipped) {
   paintAll(w);
   const auto before = BackingPixels(w.Back);
   w.ArtBox = Box{2000, 2000, 100, 100};  // wholly outside: skipped
-  w.WaveBox = Box{900, 550, 400, 60};    // partly outside: clipped
+  w.WaveBox = Box{900, 580, 400, 60};    // partly outside: clipped
   w.PaintDirty = kDirtyArt | kDirtyWave;
   EXPECT_TRUE(paintMusicRegions(app(), w, kDirtyArt | kDirtyWave));
   const auto after = BackingPixels(w.Back);
@@ -195,6 +197,85 @@ TEST_F(PaintBufferTest, TheSeekFocusRingSurvivesAWaveRegionRepaint) {
   invalidateBox(w, kDirtyWave, waveRegion(w));
   paintAll(w);
   EXPECT_EQ(BackingPixels(w.Back), full);
+}
+
+// A region repaint must leave exactly the pixels a full paint leaves: at
+// fractional scales (where boxes land on half pixels) and in short windows
+// (where the waveform's time labels reach down into the transport).
+TEST_F(PaintBufferTest, ARegionRepaintLeavesWhatAFullPaintLeaves) {
+  Window& w = music();
+  app().Ready = true;
+  ASSERT_EQ(testing::MakeImage(dir / "cover.png", 64, 48, "blue"), "");
+  w.Art = platform::DecodeImage(testing::ReadFile(dir / "cover.png"));
+  ASSERT_NE(w.Art, nullptr);
+  w.Queue.Add({"/m/a.mp3"});
+  w.Queue.Current = 0;
+  w.State = 3;
+  w.Length = 120000;
+  w.Wave.resize(600);
+  for (size_t i = 0; i < w.Wave.size(); ++i)
+    w.Wave[i] = 0.2f + 0.7f * static_cast<float>((i * 37) % 11) / 10;
+  ++w.WaveRevision;
+  struct Row {
+    double scale;
+    int width, height;  // window units
+    uint8_t region;
+    bool regionPaint;  // false: the region meets other controls and the whole window is painted
+  } rows[] = {
+      {1.0, 1000, 600, kDirtyWave, true},  {1.0, 1000, 500, kDirtyWave, false},
+      {1.0, 1000, 520, kDirtyWave, false}, {1.25, 847, 560, kDirtyWave, true},
+      {1.25, 1000, 600, kDirtyArt, true},  {1.5, 840, 560, kDirtyWave, true},
+      {1.5, 840, 560, kDirtyArt, true},    {1.75, 1000, 600, kDirtyArt, true},
+      {1.75, 913, 577, kDirtyWave, true},  {1.25, 1000, 470, kDirtyWave, false},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(::testing::Message()
+                 << r.scale << " " << r.width << "x" << r.height << " bit " << int(r.region));
+    w.Scale = r.scale;
+    w.Time = 20000;
+    const int dw = std::lround(r.width * r.scale), dh = std::lround(r.height * r.scale);
+    Refresh(app(), w);
+    paint(w, dw, dh, Rect{0, 0, dw, dh});
+    const Box region = r.region == kDirtyWave ? waveRegion(w) : artRegion(w);
+    EXPECT_EQ(!regionMeetsOtherControls(w, r.region, region), r.regionPaint);
+    // The time moves (the cover's region is redrawn as a turntable tick
+    // redraws it, with nothing changed); only the region is marked and presented.
+    if (r.region == kDirtyWave) w.Time = 61000;
+    invalidateBox(w, r.region, region);
+    ASSERT_EQ(w.PaintDirty, r.region);
+    const Rect damage = deviceRect(region, r.scale);
+    paint(w, dw, dh, damage);
+    const std::vector<uint32_t> partial = BackingPixels(w.Back);
+    Refresh(app(), w);
+    paint(w, dw, dh, Rect{0, 0, dw, dh});
+    const std::vector<uint32_t> full = BackingPixels(w.Back);
+    ASSERT_EQ(partial.size(), full.size());
+    int differing = 0;
+    for (size_t i = 0; i < full.size(); ++i)
+      differing += partial[i] != full[i] ? 1 : 0;
+    EXPECT_EQ(differing, 0);
+  }
+}
+
+// Minimised, the window draws nothing and drops its region repaints; shown
+// again, it must not bring back the picture it had when it went away.
+TEST_F(PaintBufferTest, AWindowShownAgainAfterMinimisingShowsTheCurrentPosition) {
+  Window& w = music();
+  app().Ready = true;
+  w.Queue.Add({"/m/a.mp3"});
+  w.Queue.Current = 0;
+  w.State = 3;
+  w.Length = 120000;
+  w.Time = 1000;
+  Refresh(app(), w);
+  paintAll(w);
+  platform::MinimizeWindow(w.Hwnd);
+  w.Time = 90000;  // position updates while minimised
+  RefreshProgress(app(), w);
+  platform::PresentWindow(w.Hwnd);
+  const auto shown = paintAll(w);  // the exposure when it is shown again
+  Refresh(app(), w);
+  EXPECT_EQ(paintAll(w), shown);
 }
 
 }  // namespace

@@ -216,12 +216,49 @@ TEST_F(WidgetTest, ImageIconsComeFromTheExecutableFolderAndTheVectorsStandIn) {
   EXPECT_EQ(icon("", "settings").at(30, 30), 0xFF10171Eu);
   // The tinted image takes the icon colour.
   EXPECT_EQ(icon(exe.path, "settings").at(30, 21), 0xFFF1EFEAu);
-  // The "1" of repeat-one is drawn over the arrows either way.
+  // The "1" of repeat-one is drawn beside the arrows' open corner either way.
   for (const std::string& folder : {exe.path, std::string()}) {
     const Canvas plain = icon(folder, "repeat"), one = icon(folder, "repeatone");
-    EXPECT_GT(one.countNot(0xFF111820, Rect{24, 20, 36, 40}),
-              plain.countNot(0xFF111820, Rect{24, 20, 36, 40}) + 10)
+    EXPECT_GT(one.countNot(0xFF111820, Rect{40, 34, 56, 52}),
+              plain.countNot(0xFF111820, Rect{40, 34, 56, 52}) + 10)
         << folder;
+  }
+}
+
+TEST_F(WidgetTest, TheRepeatOneFigureKeepsClearOfTheArrows) {
+  testing::TempDir exe;
+  std::filesystem::create_directories(exe / "assets");
+  std::filesystem::copy(std::string(VELTON_TEST_DIR) + "/../assets/icons", exe / "assets/icons");
+  // The transport's icon size and a larger one, at one pixel per unit, where
+  // a figure that touches the arrows reads as one blot with them; with the
+  // arrow image and with the vector drawing that stands in for it.
+  for (const std::string& folder : {exe.path, std::string()}) {
+    app.ExeDir = folder;
+    for (double side : {23.0, 32.0}) {
+      SCOPED_TRACE(::testing::Message() << side << " in \"" << folder << "\"");
+      const int n = static_cast<int>(side) + 4;
+      const uint32_t bg = PaletteColour(palette::bg), ink = PaletteColour(palette::text);
+      const Canvas arrows = draw(n, n, 1, [&](Painter& p) {
+        Icon(p, "repeat", ink, Box{2, 2, side, side});
+      });
+      const Canvas one = draw(n, n, 1, [&](Painter& p) {
+        Icon(p, "repeatone", ink, Box{2, 2, side, side});
+      });
+      int figure = 0, touching = 0;
+      for (int y = 0; y < n; ++y) {
+        for (int x = 0; x < n; ++x) {
+          if (one.at(x, y) == arrows.at(x, y)) continue;
+          ++figure;
+          // The figure's pixels and the arrows' never meet, not even side by side.
+          for (auto [dx, dy] : {std::pair{0, 0}, {1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
+            const uint32_t a = arrows.at(x + dx, y + dy);
+            touching += a != bg && a != 0 ? 1 : 0;
+          }
+        }
+      }
+      EXPECT_GT(figure, 0);
+      EXPECT_EQ(touching, 0);
+    }
   }
 }
 

@@ -252,7 +252,7 @@ int lockDisplayNumber(int& number) {
 
 }  // namespace
 
-Xvfb::Xvfb() {
+Xvfb::Xvfb(const std::string& screen) {
   int n = 0;
   lockFd = lockDisplayNumber(n);
   if (lockFd < 0) return;
@@ -263,7 +263,7 @@ Xvfb::Xvfb() {
   std::vector<std::string> args{"/usr/bin/Xvfb", ":" + std::to_string(n),
                                 "-displayfd",    "3",
                                 "-screen",       "0",
-                                "1366x768x24",   "-nolisten",
+                                screen,          "-nolisten",
                                 "tcp",           "-noreset"};
   std::vector<char*> argp;
   for (auto& a : args)

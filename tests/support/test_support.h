@@ -103,7 +103,8 @@ namespace velton::testing {
 // A private X server for one test: started with a display number of its own
 // choosing, ended with the object.
 struct Xvfb {
-  Xvfb();
+  // screen: WIDTHxHEIGHTxDEPTH of its one screen.
+  explicit Xvfb(const std::string& screen = "1366x768x24");
   ~Xvfb();
   Xvfb(const Xvfb&) = delete;
   Xvfb& operator=(const Xvfb&) = delete;

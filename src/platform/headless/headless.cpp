@@ -575,6 +575,7 @@ void PostAppStart(WindowHandle h) {
 
 MessageAnswer ShowMessageBox(WindowHandle owner, const std::string& text, MessageIcon icon,
                              MessageButtons buttons) {
+  headless::RunModalScript();
   auto& s = state();
   s.Messages.push_back(headless::MessageRecord{owner, text, icon, buttons});
   // Taken before it runs: a box shown by the work itself runs nothing more.

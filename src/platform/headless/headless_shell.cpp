@@ -17,7 +17,8 @@ struct ShellState {
   uint32_t Mods = 0;
   std::vector<headless::PopupCall> PopupCalls;
   std::vector<headless::FileDialogCall> FileCalls;
-  std::vector<WindowHandle> FolderCalls;
+  std::vector<headless::FolderDialogCall> FolderCalls;
+  std::function<void()> DuringModal;
   std::vector<std::string> Opened;
 };
 
@@ -41,6 +42,22 @@ void ResetShell() {
   s.FileCalls.clear();
   s.FolderCalls.clear();
   s.Opened.clear();
+  s.DuringModal = nullptr;
+}
+
+void DuringNextModal(std::function<void()> fn) {
+  std::lock_guard<std::mutex> lock(shell().mu);
+  shell().DuringModal = std::move(fn);
+}
+
+void RunModalScript() {
+  std::function<void()> fn;
+  {
+    std::lock_guard<std::mutex> lock(shell().mu);
+    fn = std::move(shell().DuringModal);
+    shell().DuringModal = nullptr;
+  }
+  if (fn) fn();  // outside the lock: it may open a menu of its own
 }
 
 void ScriptPopup(int chosen) {
@@ -73,7 +90,7 @@ std::vector<FileDialogCall> FileDialogCalls() {
   return shell().FileCalls;
 }
 
-std::vector<WindowHandle> FolderDialogCalls() {
+std::vector<FolderDialogCall> FolderDialogCalls() {
   std::lock_guard<std::mutex> lock(shell().mu);
   return shell().FolderCalls;
 }
@@ -88,6 +105,7 @@ std::vector<std::string> OpenedPaths() {
 namespace platform {
 
 int Popup(WindowHandle owner, const std::vector<std::string>& items, int checked) {
+  headless::RunModalScript();
   auto& s = shell();
   std::lock_guard<std::mutex> lock(s.mu);
   s.PopupCalls.push_back({owner, items, checked});
@@ -99,10 +117,12 @@ int Popup(WindowHandle owner, const std::vector<std::string>& items, int checked
   return chosen;
 }
 
-std::vector<std::string> OpenFileDialog(WindowHandle owner, bool subtitles) {
+std::vector<std::string> OpenFileDialog(WindowHandle owner, bool subtitles,
+                                        const std::string& folder) {
+  headless::RunModalScript();
   auto& s = shell();
   std::lock_guard<std::mutex> lock(s.mu);
-  s.FileCalls.push_back({owner, subtitles});
+  s.FileCalls.push_back({owner, subtitles, folder});
   if (s.Files.empty()) return {};
   std::vector<std::string> paths = std::move(s.Files.front());
   s.Files.pop_front();
@@ -110,10 +130,11 @@ std::vector<std::string> OpenFileDialog(WindowHandle owner, bool subtitles) {
   return paths;
 }
 
-std::string OpenFolderDialog(WindowHandle owner) {
+std::string OpenFolderDialog(WindowHandle owner, const std::string& folder) {
+  headless::RunModalScript();
   auto& s = shell();
   std::lock_guard<std::mutex> lock(s.mu);
-  s.FolderCalls.push_back(owner);
+  s.FolderCalls.push_back({owner, folder});
   if (s.Folders.empty()) return {};
   std::string path = std::move(s.Folders.front());
   s.Folders.pop_front();

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,12 @@ struct PopupCall {
 struct FileDialogCall {
   WindowHandle Owner = 0;
   bool Subtitles = false;
+  std::string Folder;  // where it opened; empty for the home folder
+};
+
+struct FolderDialogCall {
+  WindowHandle Owner = 0;
+  std::string Folder;
 };
 
 // Forgets scripts and records, and releases the modifier keys.
@@ -29,10 +36,16 @@ void ScriptPopup(int chosen);
 void ScriptFiles(std::vector<std::string> paths);
 void ScriptFolder(std::string path);
 void SetModifiers(uint32_t mods);
+// Runs fn inside the next menu, dialog or message box, as the nested loop
+// of a real one runs whatever happens meanwhile (a second start that closes
+// the window, a track that ends).
+void DuringNextModal(std::function<void()> fn);
+// Runs and forgets what DuringNextModal left; the modal calls do this.
+void RunModalScript();
 
 std::vector<PopupCall> PopupCalls();
 std::vector<FileDialogCall> FileDialogCalls();
-std::vector<WindowHandle> FolderDialogCalls();
+std::vector<FolderDialogCall> FolderDialogCalls();
 std::vector<std::string> OpenedPaths();
 
 }  // namespace velton::headless

@@ -3,6 +3,8 @@
 // reads the same on every platform.
 #include <gio/gio.h>
 
+#include <string>
+
 #include "platform/linux/gtk_state.h"
 #include "platform/shell.h"
 
@@ -53,11 +55,18 @@ void showAtPointer(GtkMenu* menu, WindowHandle owner) {
 // The desktop's own chooser through the portal where one runs (sandboxes,
 // other desktops), GTK's dialog otherwise.
 GtkFileChooserNative* newChooser(WindowHandle owner, const char* title, GtkFileChooserAction action,
-                                 const char* accept) {
+                                 const char* accept, const std::string& folder) {
   GtkFileChooserNative* dialog =
       gtk_file_chooser_native_new(title, parentOf(owner), action, accept, "キャンセル(_C)");
   gtk_native_dialog_set_modal(GTK_NATIVE_DIALOG(dialog), TRUE);
   gtk_file_chooser_set_local_only(GTK_FILE_CHOOSER(dialog), TRUE);
+  // Left to itself the chooser opens on the recent files, which a new
+  // machine has none of.
+  const std::string start = folder.empty() ? std::string(g_get_home_dir()) : folder;
+  if (!gtk_file_chooser_set_current_folder(GTK_FILE_CHOOSER(dialog), start.c_str()) &&
+      !folder.empty()) {
+    gtk_file_chooser_set_current_folder(GTK_FILE_CHOOSER(dialog), g_get_home_dir());
+  }
   return dialog;
 }
 
@@ -109,11 +118,12 @@ int Popup(WindowHandle owner, const std::vector<std::string>& items, int checked
   return run.Chosen;
 }
 
-std::vector<std::string> OpenFileDialog(WindowHandle owner, bool subtitles) {
+std::vector<std::string> OpenFileDialog(WindowHandle owner, bool subtitles,
+                                        const std::string& folder) {
   std::vector<std::string> paths;
   if (!gtk::ensureInit()) return paths;
   GtkFileChooserNative* dialog =
-      newChooser(owner, kOpenFileTitle, GTK_FILE_CHOOSER_ACTION_OPEN, "開く(_O)");
+      newChooser(owner, kOpenFileTitle, GTK_FILE_CHOOSER_ACTION_OPEN, "開く(_O)", folder);
   GtkFileChooser* chooser = GTK_FILE_CHOOSER(dialog);
   gtk_file_chooser_set_select_multiple(chooser, subtitles ? FALSE : TRUE);
   for (const FileFilter& f : OpenFileFilters(subtitles)) {
@@ -135,11 +145,11 @@ std::vector<std::string> OpenFileDialog(WindowHandle owner, bool subtitles) {
   return paths;
 }
 
-std::string OpenFolderDialog(WindowHandle owner) {
+std::string OpenFolderDialog(WindowHandle owner, const std::string& folder) {
   std::string path;
   if (!gtk::ensureInit()) return path;
-  GtkFileChooserNative* dialog =
-      newChooser(owner, kOpenFolderTitle, GTK_FILE_CHOOSER_ACTION_SELECT_FOLDER, "選択(_S)");
+  GtkFileChooserNative* dialog = newChooser(
+      owner, kOpenFolderTitle, GTK_FILE_CHOOSER_ACTION_SELECT_FOLDER, "選択(_S)", folder);
   gtk_file_chooser_set_create_folders(GTK_FILE_CHOOSER(dialog), TRUE);
   if (runChooser(dialog) == GTK_RESPONSE_ACCEPT) {
     if (gchar* name = gtk_file_chooser_get_filename(GTK_FILE_CHOOSER(dialog))) {

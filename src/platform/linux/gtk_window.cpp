@@ -111,6 +111,23 @@ void onSizeAllocate(GtkWidget* area, GdkRectangle* alloc, gpointer data) {
   deliver(handleOf(data), e);
 }
 
+// Windows sends a size message when a minimised window is restored; GDK
+// sends nothing when the size is the same, so the window is told here and
+// brings what it shows up to date.
+gboolean onWindowState(GtkWidget*, GdkEventWindowState* ev, gpointer data) {
+  const bool restored = (ev->changed_mask & GDK_WINDOW_STATE_ICONIFIED) != 0 &&
+                        (ev->new_window_state & GDK_WINDOW_STATE_ICONIFIED) == 0;
+  NativeWindow* nw = find(handleOf(data));
+  if (!restored || nw == nullptr || !nw->Allocated) return FALSE;
+  const int gs = gdkScale(nw->Area);
+  Event e;
+  e.type = EventType::Size;
+  e.width = gtk_widget_get_allocated_width(nw->Area) * gs;
+  e.height = gtk_widget_get_allocated_height(nw->Area) * gs;
+  deliver(handleOf(data), e);
+  return FALSE;
+}
+
 void onScaleFactor(GObject* top, GParamSpec*, gpointer data) {
   Event e;
   e.type = EventType::DpiChanged;
@@ -145,20 +162,39 @@ std::map<WindowHandle, std::set<guint16>>& heldKeys() {
   return held;
 }
 
-uint32_t virtualKey(const GdkEventKey* ev) {
-  // A key is named by what it types without Shift ("!" is the 1 key), like
-  // a Windows virtual-key code; its shifted character settles the keys that
-  // share an unshifted one.
-  GdkKeymap* keymap = gdk_keymap_get_for_display(gdk_window_get_display(ev->window));
+// What the physical key types in the group, without and with Shift.
+GroupKeys groupKeys(GdkKeymap* keymap, const GdkEventKey* ev, int group) {
   const auto plain = static_cast<GdkModifierType>(ev->state & ~GDK_SHIFT_MASK);
   const auto shift = static_cast<GdkModifierType>(ev->state | GDK_SHIFT_MASK);
   guint base = 0, shifted = 0;
-  if (gdk_keymap_translate_keyboard_state(keymap, ev->hardware_keycode, plain, ev->group, &base,
-                                          nullptr, nullptr, nullptr)) {
-    gdk_keymap_translate_keyboard_state(keymap, ev->hardware_keycode, shift, ev->group, &shifted,
-                                        nullptr, nullptr, nullptr);
-    if (const uint32_t vk = VirtualKeyFromKeyPair(base, shifted); vk != 0) return vk;
+  if (!gdk_keymap_translate_keyboard_state(keymap, ev->hardware_keycode, plain, group, &base,
+                                           nullptr, nullptr, nullptr)) {
+    return GroupKeys{};
   }
+  gdk_keymap_translate_keyboard_state(keymap, ev->hardware_keycode, shift, group, &shifted, nullptr,
+                                      nullptr, nullptr);
+  return GroupKeys{base, shifted};
+}
+
+uint32_t virtualKey(const GdkEventKey* ev) {
+  // A key is named by what it types without Shift ("!" is the 1 key), like
+  // a Windows virtual-key code; its shifted character settles the keys that
+  // share an unshifted one. The active group comes first, then the other
+  // groups the key has (the Latin layout beside a Russian one).
+  GdkKeymap* keymap = gdk_keymap_get_for_display(gdk_window_get_display(ev->window));
+  GroupKeys groups[5];
+  unsigned count = 0;
+  groups[count++] = groupKeys(keymap, ev, ev->group);
+  GdkKeymapKey* keys = nullptr;
+  gint n = 0;
+  if (gdk_keymap_get_entries_for_keycode(keymap, ev->hardware_keycode, &keys, nullptr, &n)) {
+    std::set<int> seen{ev->group};
+    for (gint i = 0; i < n && count < std::size(groups); ++i) {
+      if (seen.insert(keys[i].group).second) groups[count++] = groupKeys(keymap, ev, keys[i].group);
+    }
+    g_free(keys);
+  }
+  if (const uint32_t vk = VirtualKeyFromGroups(groups, count); vk != 0) return vk;
   return VirtualKeyFromKeyval(ev->keyval);
 }
 
@@ -191,6 +227,7 @@ gboolean onMotion(GtkWidget* w, GdkEventMotion* ev, gpointer data) {
   Event e;
   e.type = EventType::MouseMove;
   e.point = windowPoint(w, ev->x, ev->y);
+  e.buttonUp = (ev->state & GDK_BUTTON1_MASK) == 0;
   deliver(handleOf(data), e);
   return TRUE;
 }
@@ -242,6 +279,16 @@ gboolean onGrabBroken(GtkWidget*, GdkEventGrabBroken*, gpointer data) {
   e.type = EventType::CaptureLost;
   deliver(handleOf(data), e);
   return FALSE;
+}
+
+// A modal dialog or menu takes the pointer with a GTK grab, which breaks no
+// GDK grab and sends no grab-broken event: the window learns it here, as
+// Windows tells a window that loses the capture.
+void onGrabNotify(GtkWidget*, gboolean wasGrabbed, gpointer data) {
+  if (wasGrabbed) return;
+  Event e;
+  e.type = EventType::CaptureLost;
+  deliver(handleOf(data), e);
 }
 
 // The frame is drawn by the application, so the application says which part
@@ -422,6 +469,7 @@ void connectPointer(GtkWidget* area, WindowHandle h) {
   g_signal_connect(area, "button-press-event", G_CALLBACK(onButtonPress), t);
   g_signal_connect(area, "button-release-event", G_CALLBACK(onButtonRelease), t);
   g_signal_connect(area, "grab-broken-event", G_CALLBACK(onGrabBroken), t);
+  g_signal_connect(area, "grab-notify", G_CALLBACK(onGrabNotify), t);
 }
 
 int wheelDelta(GdkEventScroll* ev) {
@@ -554,6 +602,7 @@ WindowHandle CreateTopWindow(const WindowSpec& spec) {
   g_signal_connect(nw->Top, "delete-event", G_CALLBACK(gtk::onDelete), t);
   g_signal_connect(nw->Top, "destroy", G_CALLBACK(gtk::onDestroy), t);
   g_signal_connect(nw->Top, "notify::scale-factor", G_CALLBACK(gtk::onScaleFactor), t);
+  g_signal_connect(nw->Top, "window-state-event", G_CALLBACK(gtk::onWindowState), t);
 
   gtk_widget_add_events(nw->Area, GDK_POINTER_MOTION_MASK | GDK_BUTTON_PRESS_MASK |
                                       GDK_BUTTON_RELEASE_MASK | GDK_SCROLL_MASK);
@@ -565,6 +614,7 @@ WindowHandle CreateTopWindow(const WindowSpec& spec) {
   g_signal_connect(nw->Area, "button-release-event", G_CALLBACK(gtk::onButtonRelease), t);
   g_signal_connect(nw->Area, "scroll-event", G_CALLBACK(gtk::onScroll), t);
   g_signal_connect(nw->Area, "grab-broken-event", G_CALLBACK(gtk::onGrabBroken), t);
+  g_signal_connect(nw->Area, "grab-notify", G_CALLBACK(gtk::onGrabNotify), t);
   // The whole window takes drops, child windows included, as a window that
   // accepts files does on Windows.
   static const GtkTargetEntry kUriList[] = {{const_cast<gchar*>("text/uri-list"), 0, 0}};

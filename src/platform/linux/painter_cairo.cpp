@@ -283,6 +283,10 @@ GRect R(const Painter& p, Box b) {
   return GRect{I(p, b.X), I(p, b.Y), I(p, b.W), I(p, b.H)};
 }
 
+void ShiftDevice(Painter& p, int dx, int dy) {
+  if (usable(p)) cairo_translate(ctx(p), dx, dy);
+}
+
 void Clip(Painter& p, Box b) {
   if (!usable(p)) return;
   const GRect r = R(p, b);
