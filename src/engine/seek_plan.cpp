@@ -230,7 +230,7 @@ struct mp4Box {
   std::string type;  // four characters
 };
 
-std::optional<mp4Box> mp4Child(int fd, int64_t at, int64_t end) {
+std::optional<mp4Box> mp4Child(platform::File fd, int64_t at, int64_t end) {
   if (end - at < 8) return std::nullopt;
   std::string h(16, '\0');
   const std::string_view b = readAt(fd, at, h);
@@ -253,7 +253,7 @@ std::optional<mp4Box> mp4Child(int fd, int64_t at, int64_t end) {
   return box;
 }
 
-std::optional<mp4Box> mp4Find(int fd, int64_t at, int64_t end, std::string_view type) {
+std::optional<mp4Box> mp4Find(platform::File fd, int64_t at, int64_t end, std::string_view type) {
   for (int i = 0; i < 4096; ++i) {
     const auto box = mp4Child(fd, at, end);
     if (!box) return std::nullopt;
@@ -265,7 +265,7 @@ std::optional<mp4Box> mp4Find(int fd, int64_t at, int64_t end, std::string_view 
 
 // The time scale of the first sound track's media header: the sample rate,
 // as every AAC muxer writes it.
-uint32_t mp4SoundRate(int fd, int64_t size) {
+uint32_t mp4SoundRate(platform::File fd, int64_t size) {
   const auto moov = mp4Find(fd, 0, size, "moov");
   if (!moov) return 0;
   int64_t at = moov->at;
@@ -310,7 +310,10 @@ MediaContainer mediaContainerFor(const std::string& path) {
       if (frame != std::string_view::npos) c = mediaContainerFromHead(bytes.substr(frame));
       c.kind = MediaContainer::MP3;
     }
-    if (c.kind == MediaContainer::MP4) c.Rate = mp4SoundRate(fd, st.st_size);
+    if (c.kind == MediaContainer::MP4) {
+      const Result<int64_t> size = platform::SizeOfFile(fd);
+      if (size.ok()) c.Rate = mp4SoundRate(fd, size.value);
+    }
   }
   platform::CloseFile(fd);
   return c;
