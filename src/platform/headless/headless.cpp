@@ -38,6 +38,7 @@ struct State {
   std::vector<std::string> Trace;
   std::deque<platform::MessageAnswer> Answers;
   std::vector<headless::MessageRecord> Messages;
+  headless::WindowRefusals Refusals;
 
   // The only part other threads touch.
   std::mutex mu;
@@ -161,6 +162,7 @@ void Reset() {
   s.Trace.clear();
   s.Answers.clear();
   s.Messages.clear();
+  s.Refusals = {};
   s.Queue.clear();
   s.WakePending = false;
 }
@@ -171,6 +173,10 @@ void SetScreen(const platform::ScreenInfo& screen) {
 
 void SetWorkArea(Rect work) {
   state().Work = work;
+}
+
+void RefuseWindowCalls(const WindowRefusals& refusals) {
+  state().Refusals = refusals;
 }
 
 void ResizeWindow(WindowHandle h, int width, int height) {
@@ -471,11 +477,18 @@ bool IsMaximized(WindowHandle h) {
 }
 
 void MaximizeWindow(WindowHandle h) {
-  if (headless::WindowRecord* w = live(h)) w->Maximized = true;
+  headless::WindowRecord* w = live(h);
+  if (w == nullptr || w->Maximized) return;
+  // As a window manager does: the normal rectangle is kept for the way back.
+  const Rect normal = WindowRect(h), work = MonitorOf(h).Work;
+  SetWindowRect(h, work);
+  w->NormalRect = normal;
+  w->Maximized = true;
 }
 
 void RestoreWindow(WindowHandle h) {
-  if (headless::WindowRecord* w = live(h)) w->Maximized = false;
+  headless::WindowRecord* w = live(h);
+  if (w != nullptr && w->Maximized) SetWindowRect(h, w->NormalRect);
 }
 
 void MinimizeWindow(WindowHandle h) {
@@ -510,11 +523,32 @@ void SetSizeLimits(WindowHandle h, int minWidth, int minHeight) {
   }
 }
 
-void SetFullscreen(WindowHandle h, bool on, Rect monitor) {
+bool SetFullscreen(WindowHandle h, bool on, Rect monitor) {
   headless::WindowRecord* w = live(h);
-  if (w == nullptr) return;
+  if (w == nullptr) return false;
+  if (on &&
+      (state().Refusals.Fit || monitor.Right <= monitor.Left || monitor.Bottom <= monitor.Top)) {
+    return false;
+  }
   w->Fullscreen = on;
   if (on) SetWindowRect(h, monitor);
+  return true;
+}
+
+bool GetWindowPlacement(WindowHandle h, WindowPlacement& placement) {
+  const headless::WindowRecord* w = live(h);
+  if (w == nullptr || state().Refusals.Placement) return false;
+  placement.Normal = w->Maximized ? w->NormalRect : WindowRect(h);
+  placement.Maximized = w->Maximized;
+  return true;
+}
+
+bool SetWindowPlacement(WindowHandle h, const WindowPlacement& placement) {
+  headless::WindowRecord* w = live(h);
+  if (w == nullptr || state().Refusals.Restore) return false;
+  SetWindowRect(h, placement.Normal);
+  if (placement.Maximized) MaximizeWindow(h);
+  return true;
 }
 
 void SetFrameTheme(WindowHandle h, bool dark) {
