@@ -1,0 +1,131 @@
+// The music window on a real X server: a track without cover art turns the
+// record while it plays and holds it still while paused, and the fullscreen
+// button covers the whole screen until Esc puts the window back exactly.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <thread>
+
+#include "e2e/e2e_fixture.h"
+#include "render/music_layout.h"
+
+namespace velton {
+namespace {
+
+using namespace std::chrono_literals;
+
+struct TurntableE2ETest : AlbumE2E {
+  void SetUp() override {
+    AlbumE2E::SetUp();
+    // The layers drawn at build time go beside the copied executable.
+    const std::filesystem::path built = std::filesystem::path(VELTON_EXE).parent_path();
+    std::filesystem::create_directories(dir / "assets");
+    std::filesystem::copy(built / "assets/turntable", dir / "assets/turntable");
+  }
+  // Raw RGB of a rectangle of the screen.
+  std::string shot(int x0, int y0, int w, int h) {
+    const std::string file = dir / "shot.rgb";
+    x.Run("import -window root -crop " + std::to_string(w) + "x" + std::to_string(h) + "+" +
+          std::to_string(x0) + "+" + std::to_string(y0) + " +repage -depth 8 rgb:" + file);
+    return testing::ReadFile(file);
+  }
+  // How many of several captures about 150 ms apart differ from the one before.
+  int changes(int x0, int y0, int w, int h, int captures = 6) {
+    std::string before = shot(x0, y0, w, h);
+    int n = 0;
+    for (int i = 0; i < captures; ++i) {
+      std::this_thread::sleep_for(150ms);
+      const std::string now = shot(x0, y0, w, h);
+      n += !now.empty() && now != before ? 1 : 0;
+      before = now;
+    }
+    return n;
+  }
+  void key(const std::string& id, const std::string& name) {
+    std::this_thread::sleep_for(200ms);
+    x.Run("xdotool key --window " + id + " " + name);
+  }
+  size_t mark() { return log().size(); }
+  bool waitLogAfter(size_t from, const std::string& text, std::chrono::milliseconds t = 10s) {
+    return testing::Eventually([&] { return log().find(text, from) != std::string::npos; }, t);
+  }
+};
+
+TEST_F(TurntableE2ETest, TheRecordTurnsWhileACoverlessTrackPlaysAndStopsWhenPaused) {
+  makeAlbum();
+  launch({track(1)});
+  const std::string id = waitWindow("VELTON Music");
+  ASSERT_FALSE(id.empty()) << log();
+  ASSERT_TRUE(waitLog(stateLine(3, 1), 20s)) << log();
+  EXPECT_TRUE(waitLog("assets/turntable/tonearm.png")) << log();
+  EXPECT_EQ(log().find("icon missing \"" + (dir / "assets/turntable")), std::string::npos) << log();
+  auto g = geometry(id);
+  const MusicLayout l = musicLayout(g["WIDTH"], g["HEIGHT"]);
+  // The label and the grooves around it, inside the cover box.
+  const int ax = g["X"] + static_cast<int>(l.Art.X + l.Art.W * 0.25);
+  const int ay = g["Y"] + static_cast<int>(l.Art.Y + l.Art.H * 0.25);
+  const int side = static_cast<int>(l.Art.W * 0.5);
+  EXPECT_GE(changes(ax, ay, side, side), 5) << "the record does not turn";
+  // Nothing else of the window is repainted meanwhile: the playlist stays.
+  const int lx = g["X"] + static_cast<int>(l.ListCard.X), ly = g["Y"] + 80;
+  EXPECT_EQ(changes(lx, ly, static_cast<int>(l.ListCard.W), 200, 3), 0);
+
+  x.Run("xdotool windowactivate --sync " + id + " 2>/dev/null; xdotool windowfocus --sync " + id);
+  key(id, "space");
+  ASSERT_TRUE(waitLog(stateLine(4, 1))) << log();
+  std::this_thread::sleep_for(300ms);
+  EXPECT_EQ(changes(ax, ay, side, side), 0) << "the record turns while paused";
+  key(id, "space");
+  ASSERT_TRUE(waitCount(stateLine(3, 1), 2)) << log();
+  EXPECT_GE(changes(ax, ay, side, side), 5) << "the record does not turn again";
+}
+
+TEST_F(TurntableE2ETest, TheFullscreenButtonCoversTheScreenAndEscRestoresTheExactRectangle) {
+  makeAlbum();
+  launch({track(1)});
+  const std::string id = waitWindow("VELTON Music");
+  ASSERT_FALSE(id.empty()) << log();
+  ASSERT_TRUE(waitLog(stateLine(3, 1), 20s)) << log();
+  // Somewhere of its own, so that putting it back is not the same as centring it.
+  x.Run("xdotool windowmove --sync " + id + " 37 41");
+  ASSERT_TRUE(testing::Eventually([&] { return geometry(id)["X"] == 37; }, 5s));
+  auto g = geometry(id);
+  const int wx = g["X"], wy = g["Y"], ww = g["WIDTH"], wh = g["HEIGHT"];
+  const MusicLayout l = musicLayout(ww, wh);
+  size_t from = mark();
+  x.Run("xdotool mousemove " + std::to_string(wx + static_cast<int>(l.Fullscreen.X + 15)) + " " +
+        std::to_string(wy + static_cast<int>(l.Fullscreen.Y + 15)) + " click 1");
+  ASSERT_TRUE(waitLogAfter(from, "diag: fullscreen on in \"VELTON Music\"")) << log();
+  ASSERT_TRUE(testing::Eventually(
+      [&] {
+        auto f = geometry(id);
+        return f["X"] == 0 && f["Y"] == 0 && f["WIDTH"] == 1366 && f["HEIGHT"] == 768;
+      },
+      5s))
+      << x.Run("xdotool getwindowgeometry " + id);
+  // The header's exit pill at the top right, and the dark box under it.
+  std::this_thread::sleep_for(300ms);
+  const std::string dark = shot(300, 300, 1, 1);
+  ASSERT_EQ(dark.size(), 3u);
+  EXPECT_EQ(static_cast<unsigned char>(dark[0]), 0x07);
+  EXPECT_EQ(static_cast<unsigned char>(dark[1]), 0x0C);
+  EXPECT_EQ(static_cast<unsigned char>(dark[2]), 0x17);
+  // The record stops turning where nothing shows it.
+  EXPECT_EQ(changes(wx + 100, wy + 150, 100, 100, 3), 0);
+
+  x.Run("xdotool windowactivate --sync " + id + " 2>/dev/null; xdotool windowfocus --sync " + id);
+  from = mark();
+  key(id, "Escape");
+  ASSERT_TRUE(waitLogAfter(from, "diag: fullscreen off in \"VELTON Music\"")) << log();
+  EXPECT_TRUE(testing::Eventually(
+      [&] {
+        auto f = geometry(id);
+        return f["X"] == wx && f["Y"] == wy && f["WIDTH"] == ww && f["HEIGHT"] == wh;
+      },
+      5s))
+      << x.Run("xdotool getwindowgeometry " + id);
+}
+
+}  // namespace
+}  // namespace velton
