@@ -127,5 +127,73 @@ TEST_F(TurntableE2ETest, TheFullscreenButtonCoversTheScreenAndEscRestoresTheExac
       << x.Run("xdotool getwindowgeometry " + id);
 }
 
+// With a window manager the window asks to be fullscreen rather than
+// covering the screen itself, and a maximised window comes back maximised,
+// keeping the rectangle it goes back to when it is no longer maximised.
+TEST_F(TurntableE2ETest, UnderAWindowManagerAMaximisedWindowComesBackMaximised) {
+  std::string wm = testing::Capture("command -v openbox");
+  if (wm.empty()) GTEST_SKIP() << "openbox is not installed";
+  wm.erase(wm.find_last_not_of("\n") + 1);
+  children.emplace_back(testing::Spawn({wm, "--sm-disable"}, {{"DISPLAY", x.display}}));
+  ASSERT_TRUE(testing::Eventually(
+      [&] {
+        return x.Run("xprop -root _NET_SUPPORTING_WM_CHECK").find("window id") != std::string::npos;
+      },
+      10s));
+  makeAlbum();
+  launch({track(1)});
+  const std::string id = waitWindow("VELTON Music");
+  ASSERT_FALSE(id.empty()) << log();
+  ASSERT_TRUE(waitLog(stateLine(3, 1), 20s)) << log();
+  x.Run("xdotool windowmove --sync " + id + " 53 61");
+  ASSERT_TRUE(testing::Eventually([&] { return geometry(id)["X"] == 53; }, 5s));
+  auto g = geometry(id);
+  const int wx = g["X"], wy = g["Y"], ww = g["WIDTH"], wh = g["HEIGHT"];
+  auto state = [&] { return x.Run("xprop -id " + id + " _NET_WM_STATE"); };
+  auto clickAt = [&](double px, double py) {
+    x.Run("xdotool mousemove " + std::to_string(static_cast<int>(px)) + " " +
+          std::to_string(static_cast<int>(py)) + " click 1");
+  };
+  // The title bar's maximise button (W - 98, 8, 40, 36).
+  clickAt(wx + ww - 98 + 20, wy + 20);
+  ASSERT_TRUE(testing::Eventually(
+      [&] { return state().find("_NET_WM_STATE_MAXIMIZED_HORZ") != std::string::npos; }, 5s))
+      << state();
+  ASSERT_TRUE(testing::Eventually([&] { return geometry(id)["WIDTH"] == 1366; }, 5s));
+  std::this_thread::sleep_for(300ms);
+  const MusicLayout big = musicLayout(1366, geometry(id)["HEIGHT"]);
+  size_t from = mark();
+  clickAt(big.Fullscreen.X + 15, geometry(id)["Y"] + big.Fullscreen.Y + 15);
+  ASSERT_TRUE(waitLogAfter(from, "diag: fullscreen on in \"VELTON Music\"")) << log();
+  EXPECT_TRUE(testing::Eventually(
+      [&] { return state().find("_NET_WM_STATE_FULLSCREEN") != std::string::npos; }, 5s))
+      << state();
+  x.Run("xdotool windowactivate --sync " + id + " 2>/dev/null; xdotool windowfocus --sync " + id);
+  from = mark();
+  // Typed as a user types it: a window manager's frame does not pass on
+  // keys sent to the window directly.
+  std::this_thread::sleep_for(200ms);
+  x.Run("xdotool key Escape");
+  ASSERT_TRUE(waitLogAfter(from, "diag: fullscreen off in \"VELTON Music\"")) << log();
+  EXPECT_TRUE(testing::Eventually(
+      [&] {
+        const std::string s = state();
+        return s.find("_NET_WM_STATE_MAXIMIZED_HORZ") != std::string::npos &&
+               s.find("_NET_WM_STATE_FULLSCREEN") == std::string::npos;
+      },
+      5s))
+      << state();
+  // Restored from maximised, it is where it was before.
+  std::this_thread::sleep_for(300ms);
+  clickAt(1366 - 98 + 20, geometry(id)["Y"] + 20);
+  EXPECT_TRUE(testing::Eventually(
+      [&] {
+        auto f = geometry(id);
+        return f["X"] == wx && f["Y"] == wy && f["WIDTH"] == ww && f["HEIGHT"] == wh;
+      },
+      5s))
+      << x.Run("xdotool getwindowgeometry " + id);
+}
+
 }  // namespace
 }  // namespace velton
