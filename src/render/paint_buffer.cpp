@@ -243,6 +243,7 @@ void UpdateRecordTimer(Application& app, Window& w) {
   const bool wanted = turntableActive(app, w);
   if (wanted == w.RecordTimer) return;
   w.RecordTimer = wanted;
+  Diag("turntable %s in \"%s\"", wanted ? "on" : "off", KindInfo(w.Kind).Title);
   if (wanted) {
     platform::SetWindowTimer(w.Hwnd, kRecordTimer, kRecordTimerMS);
   } else {

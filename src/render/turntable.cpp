@@ -1,5 +1,9 @@
 #include "render/turntable.h"
 
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
 #include "app/application.h"
 #include "app/window.h"
 #include "platform/window.h"
@@ -11,12 +15,61 @@ namespace velton {
 namespace {
 
 // Draws the five layers into the box in their order with the window's
-// angles; false at the first one that is not drawn.
+// angles; false at the first one that is not drawn. With reach, each is
+// clipped to where it can draw anything (a little wider, for the box's
+// sub-pixel remainder).
 bool drawLayers(Painter& p, const std::array<const platform::Bitmap*, kTurntableLayers>& layers,
-                const recordMotion& m, Box b) {
-  return DrawImage(p, layers[0], b) && DrawImageRotated(p, layers[1], b, m.RecordAngle) &&
-         DrawImage(p, layers[2], b) && DrawImageRotated(p, layers[3], b, m.RecordAngle) &&
-         DrawImageRotatedAround(p, layers[4], b, m.ArmAngle, kArmPivotX, kArmPivotY);
+                const recordMotion& m, Box b,
+                const std::array<Rect, kTurntableLayers>* reach = nullptr) {
+  for (size_t i = 0; i < layers.size(); ++i) {
+    // Cairo takes another path for a clipped picture turned by a fraction of
+    // a degree, a level off here and there: the arm's twitch (160 ms in
+    // four seconds) is drawn whole, so that clipping never changes a pixel.
+    if (i == 4 && m.ArmAngle != 0) {
+      ResetClip(p);
+    } else if (reach != nullptr) {
+      const Rect& r = (*reach)[i];
+      constexpr int kMargin = 4;
+      Clip(p, Box{(r.Left - kMargin) / p.S, (r.Top - kMargin) / p.S,
+                  (r.Right - r.Left + 2 * kMargin) / p.S, (r.Bottom - r.Top + 2 * kMargin) / p.S});
+    }
+    const bool drawn =
+        i == 1 || i == 3 ? DrawImageRotated(p, layers[i], b, m.RecordAngle)
+        : i == 4 ? DrawImageRotatedAround(p, layers[i], b, m.ArmAngle, kArmPivotX, kArmPivotY)
+                 : DrawImage(p, layers[i], b);
+    if (!drawn) return false;
+  }
+  if (reach != nullptr) ResetClip(p);
+  return true;
+}
+
+// The smallest rectangle holding every pixel of the backing that is not
+// fully transparent; empty when there is none.
+Rect inkBounds(const paintBacking& b) {
+  const std::vector<uint32_t> pixels = BackingPixels(b);
+  Rect r{b.Width, b.Height, 0, 0};
+  for (int y = 0; y < b.Height; ++y) {
+    for (int x = 0; x < b.Width; ++x) {
+      if ((pixels[static_cast<size_t>(y) * b.Width + x] >> 24) == 0) continue;
+      r.Left = std::min(r.Left, x);
+      r.Top = std::min(r.Top, y);
+      r.Right = std::max(r.Right, x + 1);
+      r.Bottom = std::max(r.Bottom, y + 1);
+    }
+  }
+  return r;
+}
+
+// The square about the pivot that the ink sweeps when turned by any angle.
+Rect sweep(Rect ink, double px, double py) {
+  double reach = 0;
+  for (double x : {double(ink.Left), double(ink.Right)}) {
+    for (double y : {double(ink.Top), double(ink.Bottom)})
+      reach = std::max(reach, std::hypot(x - px, y - py));
+  }
+  const int r = static_cast<int>(std::ceil(reach));
+  return Rect{static_cast<int>(std::floor(px)) - r, static_cast<int>(std::floor(py)) - r,
+              static_cast<int>(std::ceil(px)) + r, static_cast<int>(std::ceil(py)) + r};
 }
 
 }  // namespace
@@ -54,6 +107,11 @@ bool ensure(recordComposite& c, int width, int height) {
     Painter p = painterOnBacking(layer, nullptr, Rect{}, 1);
     const bool drawn = DrawImage(p, image, Box{0, 0, double(width), double(height)});
     Finish(p);
+    const Rect ink = inkBounds(layer);
+    // The record and its label turn about the middle, the arm about its pivot.
+    c.Reach[static_cast<size_t>(i)] = i == 1 || i == 3 ? sweep(ink, width * 0.5, height * 0.5)
+                                      : i == 4 ? sweep(ink, width * kArmPivotX, height * kArmPivotY)
+                                               : ink;
     c.Layers[static_cast<size_t>(i)] = backingBitmap(layer);
     if (!drawn || !c.Layers[static_cast<size_t>(i)]) {
       close(c);
@@ -84,7 +142,7 @@ bool Turntable(Painter& p, Window& w, Box b) {
   std::array<const platform::Bitmap*, kTurntableLayers> layers{};
   for (size_t i = 0; i < layers.size(); ++i)
     layers[i] = c.Layers[i].get();
-  const bool drawn = drawLayers(cp, layers, w.Record, local);
+  const bool drawn = drawLayers(cp, layers, w.Record, local, &c.Reach);
   Finish(cp);
   if (!drawn) return false;
   return presentBacking(p, bx, by, c.Surface, Rect{0, 0, width, height});

@@ -28,6 +28,9 @@ inline constexpr double kArmPivotX = 0.82, kArmPivotY = 0.236;
 struct recordComposite {
   paintBacking Surface;
   std::array<platform::BitmapRef, kTurntableLayers> Layers;
+  // Where each layer can draw anything at all (device pixels, turns
+  // included), so that a tick touches no pixel a layer leaves transparent.
+  std::array<Rect, kTurntableLayers> Reach;
   int Width = 0, Height = 0;
 };
 
