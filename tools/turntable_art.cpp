@@ -10,10 +10,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "art_png.h"
 #include "logo_art.h"
 #include "render/painter.h"
 
@@ -196,17 +196,6 @@ void tonearm(Painter& p) {
   Ellipse(p, 0xFFD7DCE3, false, around(kPivot, 1.3), 1);
 }
 
-bool drawPNG(void (*draw)(Painter&), const std::string& path) {
-  paintBacking b;
-  if (!ensure(b, kPixels, kPixels)) return false;
-  Painter p = painterOnBacking(b, nullptr, Rect{}, kPixels / kSide);
-  draw(p);
-  Finish(p);
-  if (WriteBackingPNG(b, path)) return true;
-  std::fprintf(stderr, "cannot write %s\n", path.c_str());
-  return false;
-}
-
 }  // namespace
 }  // namespace velton
 
@@ -216,21 +205,13 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: %s FOLDER\n", argv[0]);
     return 2;
   }
-  const std::string folder = argv[1];
-  std::error_code ec;
-  std::filesystem::create_directories(folder, ec);
-  const struct {
-    const char* Name;
-    void (*Draw)(Painter&);
-  } layers[] = {{"base", base},
-                {"record_disc", disc},
-                {"record_highlight", highlight},
-                {"record_label", label},
-                {"tonearm", tonearm}};
-  int failed = 0;
-  for (const auto& layer : layers) {
-    if (!drawPNG(layer.Draw, folder + "/" + layer.Name + ".png")) ++failed;
-  }
+  const int failed = art::writePictures(argv[1],
+                                        {{"base", base},
+                                         {"record_disc", disc},
+                                         {"record_highlight", highlight},
+                                         {"record_label", label},
+                                         {"tonearm", tonearm}},
+                                        kPixels, kSide);
   ReleaseDrawingCaches();
   return failed == 0 ? 0 : 1;
 }

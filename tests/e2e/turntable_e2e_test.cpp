@@ -23,13 +23,6 @@ struct TurntableE2ETest : AlbumE2E {
     std::filesystem::create_directories(dir / "assets");
     std::filesystem::copy(built / "assets/turntable", dir / "assets/turntable");
   }
-  // Raw RGB of a rectangle of the screen.
-  std::string shot(int x0, int y0, int w, int h) {
-    const std::string file = dir / "shot.rgb";
-    x.Run("import -window root -crop " + std::to_string(w) + "x" + std::to_string(h) + "+" +
-          std::to_string(x0) + "+" + std::to_string(y0) + " +repage -depth 8 rgb:" + file);
-    return testing::ReadFile(file);
-  }
   // How many of several captures about 150 ms apart differ from the one before.
   int changes(int x0, int y0, int w, int h, int captures = 6) {
     std::string before = shot(x0, y0, w, h);
@@ -42,22 +35,29 @@ struct TurntableE2ETest : AlbumE2E {
     }
     return n;
   }
+  // The first track of the album playing; its window's id, empty on failure.
+  std::string playFirstTrack() {
+    makeAlbum();
+    launch({track(1)});
+    const std::string id = waitWindow("VELTON Music");
+    if (id.empty() || !waitLog(stateLine(3, 1), std::chrono::seconds(20))) return "";
+    return id;
+  }
+  // Moves the window somewhere of its own, so that putting it back is not
+  // the same as centring it.
+  bool moveTo(const std::string& id, int px, int py) {
+    x.Run("xdotool windowmove --sync " + id + " " + std::to_string(px) + " " + std::to_string(py));
+    return testing::Eventually([&] { return geometry(id)["X"] == px; }, 5s);
+  }
   void key(const std::string& id, const std::string& name) {
     std::this_thread::sleep_for(200ms);
     x.Run("xdotool key --window " + id + " " + name);
   }
-  size_t mark() { return log().size(); }
-  bool waitLogAfter(size_t from, const std::string& text, std::chrono::milliseconds t = 10s) {
-    return testing::Eventually([&] { return log().find(text, from) != std::string::npos; }, t);
-  }
 };
 
 TEST_F(TurntableE2ETest, TheRecordTurnsWhileACoverlessTrackPlaysAndStopsWhenPaused) {
-  makeAlbum();
-  launch({track(1)});
-  const std::string id = waitWindow("VELTON Music");
+  const std::string id = playFirstTrack();
   ASSERT_FALSE(id.empty()) << log();
-  ASSERT_TRUE(waitLog(stateLine(3, 1), 20s)) << log();
   EXPECT_TRUE(waitLog("assets/turntable/tonearm.png")) << log();
   EXPECT_EQ(log().find("icon missing \"" + (dir / "assets/turntable")), std::string::npos) << log();
   auto g = geometry(id);
@@ -82,14 +82,9 @@ TEST_F(TurntableE2ETest, TheRecordTurnsWhileACoverlessTrackPlaysAndStopsWhenPaus
 }
 
 TEST_F(TurntableE2ETest, TheFullscreenButtonCoversTheScreenAndEscRestoresTheExactRectangle) {
-  makeAlbum();
-  launch({track(1)});
-  const std::string id = waitWindow("VELTON Music");
+  const std::string id = playFirstTrack();
   ASSERT_FALSE(id.empty()) << log();
-  ASSERT_TRUE(waitLog(stateLine(3, 1), 20s)) << log();
-  // Somewhere of its own, so that putting it back is not the same as centring it.
-  x.Run("xdotool windowmove --sync " + id + " 37 41");
-  ASSERT_TRUE(testing::Eventually([&] { return geometry(id)["X"] == 37; }, 5s));
+  ASSERT_TRUE(moveTo(id, 37, 41));
   auto g = geometry(id);
   const int wx = g["X"], wy = g["Y"], ww = g["WIDTH"], wh = g["HEIGHT"];
   const MusicLayout l = musicLayout(ww, wh);
@@ -97,13 +92,7 @@ TEST_F(TurntableE2ETest, TheFullscreenButtonCoversTheScreenAndEscRestoresTheExac
   x.Run("xdotool mousemove " + std::to_string(wx + static_cast<int>(l.Fullscreen.X + 15)) + " " +
         std::to_string(wy + static_cast<int>(l.Fullscreen.Y + 15)) + " click 1");
   ASSERT_TRUE(waitLogAfter(from, "diag: fullscreen on in \"VELTON Music\"")) << log();
-  ASSERT_TRUE(testing::Eventually(
-      [&] {
-        auto f = geometry(id);
-        return f["X"] == 0 && f["Y"] == 0 && f["WIDTH"] == 1366 && f["HEIGHT"] == 768;
-      },
-      5s))
-      << x.Run("xdotool getwindowgeometry " + id);
+  ASSERT_TRUE(waitGeometry(id, 0, 0, 1366, 768)) << x.Run("xdotool getwindowgeometry " + id);
   // The header's exit pill at the top right, and the dark box under it.
   std::this_thread::sleep_for(300ms);
   const std::string dark = shot(300, 300, 1, 1);
@@ -118,13 +107,7 @@ TEST_F(TurntableE2ETest, TheFullscreenButtonCoversTheScreenAndEscRestoresTheExac
   from = mark();
   key(id, "Escape");
   ASSERT_TRUE(waitLogAfter(from, "diag: fullscreen off in \"VELTON Music\"")) << log();
-  EXPECT_TRUE(testing::Eventually(
-      [&] {
-        auto f = geometry(id);
-        return f["X"] == wx && f["Y"] == wy && f["WIDTH"] == ww && f["HEIGHT"] == wh;
-      },
-      5s))
-      << x.Run("xdotool getwindowgeometry " + id);
+  EXPECT_TRUE(waitGeometry(id, wx, wy, ww, wh)) << x.Run("xdotool getwindowgeometry " + id);
 }
 
 // With a window manager the window asks to be fullscreen rather than
@@ -140,13 +123,9 @@ TEST_F(TurntableE2ETest, UnderAWindowManagerAMaximisedWindowComesBackMaximised) 
         return x.Run("xprop -root _NET_SUPPORTING_WM_CHECK").find("window id") != std::string::npos;
       },
       10s));
-  makeAlbum();
-  launch({track(1)});
-  const std::string id = waitWindow("VELTON Music");
+  const std::string id = playFirstTrack();
   ASSERT_FALSE(id.empty()) << log();
-  ASSERT_TRUE(waitLog(stateLine(3, 1), 20s)) << log();
-  x.Run("xdotool windowmove --sync " + id + " 53 61");
-  ASSERT_TRUE(testing::Eventually([&] { return geometry(id)["X"] == 53; }, 5s));
+  ASSERT_TRUE(moveTo(id, 53, 61));
   auto g = geometry(id);
   const int wx = g["X"], wy = g["Y"], ww = g["WIDTH"], wh = g["HEIGHT"];
   auto state = [&] { return x.Run("xprop -id " + id + " _NET_WM_STATE"); };
@@ -186,13 +165,7 @@ TEST_F(TurntableE2ETest, UnderAWindowManagerAMaximisedWindowComesBackMaximised) 
   // Restored from maximised, it is where it was before.
   std::this_thread::sleep_for(300ms);
   clickAt(1366 - 98 + 20, geometry(id)["Y"] + 20);
-  EXPECT_TRUE(testing::Eventually(
-      [&] {
-        auto f = geometry(id);
-        return f["X"] == wx && f["Y"] == wy && f["WIDTH"] == ww && f["HEIGHT"] == wh;
-      },
-      5s))
-      << x.Run("xdotool getwindowgeometry " + id);
+  EXPECT_TRUE(waitGeometry(id, wx, wy, ww, wh)) << x.Run("xdotool getwindowgeometry " + id);
 }
 
 }  // namespace
