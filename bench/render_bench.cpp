@@ -158,7 +158,31 @@ void BM_TurntableTick(benchmark::State& state) {
   Finish(target);
 }
 
+// The settings window at its opening size, one page after another (a tab
+// switch is one full paint).
+void BM_SettingsFullPaint(benchmark::State& state) {
+  Scene s(state.range(0) / 2.0);
+  s.app.Prefs = Defaults();
+  Window w;
+  w.Kind = MediaKind::Settings;
+  w.Scale = s.w.Scale;
+  w.CacheBytes = 18874368;
+  w.CacheFiles = 412;
+  paintBacking screen;
+  ensure(screen, std::lround(920 * w.Scale), std::lround(760 * w.Scale));
+  int tab = 0;
+  for (auto _ : state) {
+    w.SettingsTab = tab++ % 5;
+    Painter target = painterOnBacking(screen, nullptr, Rect{}, 1);
+    w.PaintDirty = kDirtyAll;
+    Paint(s.app, w, target, Rect{});
+    Finish(target);
+  }
+  CloseBuffers(w);
+}
+
 // The argument is twice the scale.
+BENCHMARK(BM_SettingsFullPaint)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FullPaint)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MusicFullPaint10000)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WaveRegionRepaint)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond);

@@ -4,6 +4,8 @@
 # of posted work took on the UI thread):
 #  - Right held for 5 s at 30 presses a second while a track plays;
 #  - the seek bar dragged back and forth for 5 s at 60 pointer moves a second.
+#  - the settings window's five tabs clicked in turn for 5 s at 10 clicks a
+#    second, then the cache limit typed in 20 times.
 # Also the player's CPU while a 5-minute MP3 plays in the window for 30 s.
 # Usage: bench/ui_stall.sh [path/to/velton]
 set -euo pipefail
@@ -52,6 +54,26 @@ for i in $(seq 300); do
   sleep 0.0167
 done
 xdotool mouseup 1
+stop_player
+
+echo -n "settings tabs clicked 5 s at 10/s, the cache limit typed 20 times: "
+start_player
+xdotool key --window "$win" ctrl+comma
+for _ in $(seq 100); do
+  set=$(xdotool search --onlyvisible --name '^VELTON 設定$' | head -1)
+  [[ -n $set ]] && break
+  sleep 0.05
+done
+sleep 0.5
+for i in $(seq 50); do
+  xdotool mousemove --window "$set" 100 $(( 105 + 49 * (i % 5) )) click 1
+  sleep 0.1
+done
+xdotool mousemove --window "$set" 100 203 click 1
+for i in $(seq 20); do
+  xdotool mousemove --window "$set" 790 428 click 1
+  xdotool key --window "$set" --delay 30 1 2 3 BackSpace 4 Return
+done
 stop_player
 
 echo -n "CPU while the MP3 plays for 30 s: "

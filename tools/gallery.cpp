@@ -4,9 +4,11 @@
 // 1000 x 600 and 1920 x 1080 per theme, empty, playing and with ten thousand
 // tracks, and the video window at 1280 x 720 (empty, playing with a still
 // frame where the engine's picture goes, before the engine is ready) and its
-// 1920 x 150 bottom overlay per theme, and the turntable at several angles
-// and scales and the music fullscreen header at several widths per theme,
-// for looking at.
+// 1920 x 150 bottom overlay per theme, the turntable at several angles and
+// scales and the music fullscreen header at several widths per theme, and
+// the settings window's five pages per theme at its opening size 920 x 760
+// (with a shortcut being captured and the cache limit being typed) and at
+// its smallest, 860 x 680, for looking at.
 //
 //   velton_gallery OUTPUT-FOLDER [EXECUTABLE-FOLDER]
 //
@@ -323,6 +325,38 @@ bool writeOverlay(const std::string& path, Application& app) {
   return WriteBackingPNG(b, path);
 }
 
+// The settings window on a page: plain, or with the state that page can be
+// caught in (a key being captured, the cache limit being typed).
+bool writeSettings(const std::string& path, Application& app, int width, int height, int tab,
+                   bool caught) {
+  Window w;
+  w.Kind = MediaKind::Settings;
+  w.Scale = 1;
+  w.SettingsTab = tab;
+  w.CacheBytes = 18'874'368;
+  w.CacheFiles = 412;
+  if (tab == 0) w.Hover = "tab:3";
+  if (tab == 1 && caught) {
+    w.Capturing = 2;
+    w.SettingsMessage = "予約済みのキーは使えません 別のキーを押してください。";
+  } else if (tab == 1) {
+    w.SettingsMessage = "「再生 / 一時停止」を Ctrl + Shift + P に変更しました。";
+  }
+  if (tab == 2 && caught) {
+    w.CacheLimitEditing = true;
+    w.CacheLimitText = "1200";
+    w.SettingsMessage = "数値を入力して Enter で確定、Esc で中止します。";
+  }
+  paintBacking screen;
+  if (!ensure(screen, width, height)) return false;
+  Painter target = painterOnBacking(screen, nullptr, Rect{}, 1);
+  w.PaintDirty = kDirtyAll;
+  Paint(app, w, target, Rect{0, 0, width, height});
+  Finish(target);
+  CloseBuffers(w);
+  return WriteBackingPNG(screen, path);
+}
+
 }  // namespace
 }  // namespace velton
 
@@ -407,6 +441,30 @@ int main(int argc, char** argv) {
     std::snprintf(name, sizeof name, "/video-overlay-theme%d-1920x150.png", theme);
     (writeOverlay(out + name, app) ? written : failed)++;
   }
+  app.DataDir = app.ExeDir.empty() ? "/home/user/.local/share/velton-player" : app.ExeDir + "/data";
+  for (int theme = 0; theme < 3; ++theme) {
+    setPalette(theme);
+    app.Prefs.Theme = theme;
+    app.Prefs.Accent = theme;  // each theme with another accent
+    app.Prefs.Keys = DefaultShortcuts();
+    app.Prefs.Keys[0].Key = 'P';
+    app.Prefs.Keys[0].Mods = kModCtrl | kModShift;
+    for (int tab = 0; tab < 5; ++tab) {
+      char name[96];
+      std::snprintf(name, sizeof name, "/settings-theme%d-tab%d-920x760.png", theme, tab);
+      (writeSettings(out + name, app, 920, 760, tab, false) ? written : failed)++;
+    }
+    for (int tab : {1, 2}) {
+      char name[96];
+      std::snprintf(name, sizeof name, "/settings-theme%d-tab%d-%s-920x760.png", theme, tab,
+                    tab == 1 ? "capturing" : "editing");
+      (writeSettings(out + name, app, 920, 760, tab, true) ? written : failed)++;
+    }
+    char name[96];
+    std::snprintf(name, sizeof name, "/settings-theme%d-tab0-860x680.png", theme);
+    (writeSettings(out + name, app, 860, 680, 0, false) ? written : failed)++;
+  }
+  app.Prefs = Defaults();
   // The vector drawings that stand in for the three icon images.
   app.ExeDir.clear();
   for (int theme = 0; theme < 3; ++theme) {

@@ -4,6 +4,7 @@
 #include "app/application.h"
 #include "base/diagnostics.h"
 #include "base/strings.h"
+#include "input/settings_actions.h"
 #include "wave/wave.h"
 #include "wave/wave_cache.h"
 
@@ -31,6 +32,10 @@ void finished(Application& app, WindowHandle h, int gen, const std::string& path
   w->WaveBusy = false;
   w->WaveCancel = nullptr;
   if (r.ok()) {
+    // A new cache file (and the pruning after it) shows on an open cache page.
+    if (Window* s = app.SettingsWindow; s != nullptr && !s->Closing && s->SettingsTab == 2) {
+      CountWaveCache(app, *s);
+    }
     w->Wave = r.value.Peaks;
     ++w->WaveRevision;
     w->WaveError.clear();

@@ -110,7 +110,14 @@ struct Window {
   std::optional<Box> LastVideoBox;
 
   // settings screen
-  int Capturing = -1;
+  int SettingsTab = 0;  // 0 general, 1 shortcuts, 2 cache, 3 about, 4 visualizer
+  int Capturing = -1;   // the shortcut row waiting for a key, -1 for none
+  std::string SettingsMessage;
+  bool CacheLimitEditing = false;
+  bool CacheLimitReplaceOnType = false;     // the next digit replaces the whole text
+  std::string CacheLimitText;               // digits only
+  int64_t CacheBytes = -1, CacheFiles = 0;  // the waveform cache as last counted; -1 unknown
+  int CacheCountSerial = 0;                 // only the newest count is shown
 };
 
 struct WindowKindInfo {

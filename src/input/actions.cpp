@@ -6,11 +6,13 @@
 #include "app/application.h"
 #include "base/diagnostics.h"
 #include "base/strings.h"
+#include "input/settings_actions.h"
 #include "platform/message_box.h"
 #include "platform/shell.h"
 #include "prefs/display_formats.h"
 #include "render/paint_buffer.h"
 #include "render/playlist_layout.h"
+#include "visualizer/visualizer_action.h"
 
 namespace velton {
 
@@ -207,8 +209,8 @@ int CheckedRate(const std::vector<double>& choices, double rate) {
 void Action(Application& app, Window& w, const std::string& id) {
   w.LastInteraction = std::chrono::steady_clock::now();
   Diag("action %s in \"%s\"", id.c_str(), title(w));
-  // The visualizer's own controls arrive with the visualizer.
-  if (id.starts_with("vis:")) return;
+  // The visualizer's controls act on every window and repaint them all.
+  if (VisualizerAction(app, w, id)) return;
   const WindowHandle h = w.Hwnd;
   if (id == "max") {
     maxAction(app, w);
@@ -220,7 +222,8 @@ void Action(Application& app, Window& w, const std::string& id) {
   } else if (id == "setup") {
     Boot(app, h);
   } else if (w.Kind == MediaKind::Settings) {
-    // The settings screen's controls arrive with that screen.
+    SettingsAction(app, w, id);
+    return;  // it repaints the window if it is still open
   } else {
     playerAction(app, w, id);
   }

@@ -6,6 +6,7 @@
 
 #include "app/application.h"
 #include "input/actions.h"
+#include "input/settings_actions.h"
 #include "platform/shell.h"
 
 namespace velton {
@@ -76,10 +77,20 @@ void MoveSelection(Application& app, Window& w, int delta) {
 bool KeyDown(Application& app, Window& w, uint32_t key, uint32_t mods, bool repeat) {
   w.LastInteraction = std::chrono::steady_clock::now();
   if (w.Kind == MediaKind::Settings) {
-    // The settings screen's own keys (shortcut capture, the cache limit
-    // field) arrive with that screen.
+    // The field being typed in and the shortcut being captured see every
+    // key first, Esc included.
+    if (CacheLimitKeyDown(app, w, key, mods) || CaptureShortcut(app, w, key, mods)) return true;
     if (key == vk::Esc) {
       RequestClose(app, w);
+      return true;
+    }
+    // The page's controls are reachable from the keyboard as in the players.
+    if (key == vk::Tab) {
+      moveFocus(app, w, (mods & kShift) != 0);
+      return true;
+    }
+    if ((key == vk::Enter || key == vk::Space) && mods == 0 && !w.FocusID.empty()) {
+      if (!repeat) Action(app, w, w.FocusID);
       return true;
     }
     return false;

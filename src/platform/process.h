@@ -17,4 +17,8 @@ Result<std::string> ExecutablePath();
 // folder is known: the start then fails as it did without one.
 std::string UserDataFolder(const std::string& name);
 
+// The system and processor the player runs on, as the about page names
+// them: "Linux / x86_64".
+std::string SystemLabel();
+
 }  // namespace velton::platform

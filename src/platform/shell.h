@@ -16,6 +16,12 @@ namespace velton::platform {
 // list, so callers can keep one table of commands. checked -1 for none.
 // Returns -1 when the menu is dismissed.
 int Popup(WindowHandle owner, const std::vector<std::string>& items, int checked);
+// Popup for a menu of choices without separators: the index of the chosen
+// item, or -1 for a dismissed menu or any answer outside the list.
+inline int PopupChoice(WindowHandle owner, const std::vector<std::string>& items, int checked) {
+  const int chosen = Popup(owner, items, checked);
+  return chosen >= 0 && chosen < static_cast<int>(items.size()) ? chosen : -1;
+}
 
 // Full paths in the dialog's order; empty on cancel. Only the media dialog
 // allows several files.

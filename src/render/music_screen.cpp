@@ -23,14 +23,6 @@ uint32_t colourOf(palette::Slot s) {
   return PaletteColour(s);
 }
 
-TextStyle style(double size, int weight = 400) {
-  TextStyle s;
-  s.Size = size;
-  s.Weight = weight;
-  s.Ellipsize = true;  // long names end in "…" inside their box
-  return s;
-}
-
 std::string fullscreenTip(const Application& app) {
   std::string tip = music_texts::kFullscreenTip;
   for (const Shortcut& k : app.Prefs.Keys) {
@@ -40,12 +32,12 @@ std::string fullscreenTip(const Application& app) {
 }
 
 void trackTexts(Painter& p, const MusicLayout& l, const Track* track) {
-  Text(p, music_texts::kNowPlaying, accent(), style(10, 500), l.NowPlaying);
+  Text(p, music_texts::kNowPlaying, accent(), LineStyle(10, 500), l.NowPlaying);
   const TrackLines lines = trackLines(track);
-  Text(p, lines.Title, colourOf(palette::text), style(22, 600), l.TitleLine);
-  Text(p, lines.Artist, colourOf(palette::muted), style(13), l.ArtistLine);
-  Text(p, lines.Album, colourOf(palette::faint), style(11), l.AlbumLine);
-  if (track != nullptr) Text(p, extensionLabel(track->Path), accent(), style(10), l.Extension);
+  Text(p, lines.Title, colourOf(palette::text), LineStyle(22, 600), l.TitleLine);
+  Text(p, lines.Artist, colourOf(palette::muted), LineStyle(13), l.ArtistLine);
+  Text(p, lines.Album, colourOf(palette::faint), LineStyle(11), l.AlbumLine);
+  if (track != nullptr) Text(p, extensionLabel(track->Path), accent(), LineStyle(10), l.Extension);
 }
 
 // The visualizer panel in fullscreen until its picture is drawn: the dark
@@ -56,7 +48,7 @@ void visualizerStandIn(Painter& p, const Application& app, Window& w, Box b) {
   Fill(p, inner, kVisualDark);
   MusicFullscreenHeader(p, app, w, b);
   if (!app.Ready) {
-    TextStyle s = style(13);
+    TextStyle s = LineStyle(13);
     s.Align = kAlignCentre;
     Text(p, music_texts::kVisualWaitsForEngine, colourOf(palette::muted), s,
          Box{inner.X + 16, inner.Y + 16, inner.W - 32, inner.H - 32});

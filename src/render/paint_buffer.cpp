@@ -12,6 +12,7 @@
 #include "render/music_screen.h"
 #include "render/palette.h"
 #include "render/turntable.h"
+#include "render/settings_screen.h"
 #include "render/video_screen.h"
 #include "render/widgets.h"
 
@@ -87,15 +88,16 @@ void fullPaint(Application& app, Window& w, Painter& target, Rect damage) {
   Fill(p, Box{0, 0, width, height}, PaletteColour(palette::bg));
   const bool fullscreen = w.Fullscreen && w.Kind != MediaKind::Settings;
   if (!fullscreen) Title(p, w, width);
-  // The settings screen comes later.
   bool seekRing = false;
   if (w.Kind == MediaKind::Music) {
     Music(p, app, w, width, height);
     seekRing = !w.Fullscreen;  // drawn with the wave region, as a region repaint draws it
   } else if (w.Kind == MediaKind::Video) {
     Video(p, app, w, width, height);
+  } else {
+    Settings(p, app, w, width, height);  // with a foot of its own
   }
-  if (!fullscreen) Footer(p, w, footerBox(w, width, height));
+  if (!fullscreen && w.Kind != MediaKind::Settings) Footer(p, w, footerBox(w, width, height));
   if (!w.FocusID.empty() && !(seekRing && w.FocusID == "seek")) {
     for (const Hit& h : w.Hits) {
       if (h.ID == w.FocusID) {

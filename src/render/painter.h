@@ -90,6 +90,16 @@ struct TextStyle {
   bool Ellipsize = false;  // cut with "…" where the box is too narrow, else spill past it
 };
 
+// A one-line style that cuts what does not fit with "…".
+inline TextStyle LineStyle(double size, int weight = 400, int align = kAlignLeft) {
+  TextStyle s;
+  s.Size = size;
+  s.Weight = weight;
+  s.Align = align;
+  s.Ellipsize = true;
+  return s;
+}
+
 // One line, vertically centred in the box. Text that is not valid UTF-8 is
 // drawn with replacement characters.
 void Text(Painter& p, std::string_view text, uint32_t colour, const TextStyle& style, Box b);

@@ -20,15 +20,6 @@ uint32_t colourOf(palette::Slot s) {
   return PaletteColour(s);
 }
 
-TextStyle style(double size, int weight = 400, int align = kAlignLeft) {
-  TextStyle s;
-  s.Size = size;
-  s.Weight = weight;
-  s.Align = align;
-  s.Ellipsize = true;
-  return s;
-}
-
 void row(Painter& p, Window& w, const PlaylistLayout& l, int i, int index) {
   const RowLayout r = rowLayout(l.List, i);
   const Track& track = *w.Queue.Tracks[static_cast<size_t>(index)];
@@ -46,12 +37,12 @@ void row(Painter& p, Window& w, const PlaylistLayout& l, int i, int index) {
     case RowBackground::None:
       break;
   }
-  TextStyle number = style(10);
+  TextStyle number = LineStyle(10);
   number.Ellipsize = false;  // five digits run past the box rather than lose one
   Text(p, rowNumber(index), colourOf(palette::muted), number, r.Number);
-  Text(p, track.Title, colourOf(palette::text), style(12), r.Title);
-  Text(p, rowSubtitle(track), colourOf(palette::faint), style(10), r.Subtitle);
-  Text(p, rowDuration(track.Duration), colourOf(palette::muted), style(10, 400, kAlignRight),
+  Text(p, track.Title, colourOf(palette::text), LineStyle(12), r.Title);
+  Text(p, rowSubtitle(track), colourOf(palette::faint), LineStyle(10), r.Subtitle);
+  Text(p, rowDuration(track.Duration), colourOf(palette::muted), LineStyle(10, 400, kAlignRight),
        r.Duration);
   w.Hits.push_back(Hit{rowHitID(index), r.Row, playlist_texts::kRowTip});
 }
@@ -61,7 +52,7 @@ void row(Painter& p, Window& w, const PlaylistLayout& l, int i, int index) {
 void Playlist(Painter& p, Window& w, Box card) {
   const PlaylistLayout l = playlistLayout(card);
   const int count = static_cast<int>(w.Queue.Tracks.size());
-  Text(p, playlistHeader(count), colourOf(palette::text), style(13, 600), l.Header);
+  Text(p, playlistHeader(count), colourOf(palette::text), LineStyle(13, 600), l.Header);
   Button(p, w, "sort", "sort", playlist_texts::kSortTip, false, l.Sort);
   Button(p, w, "clear", "trash", playlist_texts::kClearTip, false, l.Clear);
   Button(p, w, "add", "plus", playlist_texts::kAddTip, false, l.Add);
@@ -75,11 +66,11 @@ void Playlist(Painter& p, Window& w, Box card) {
 
   if (count == 0) {
     Icon(p, "music", colourOf(palette::faint), l.EmptyIcon);
-    Text(p, playlist_texts::kEmpty, colourOf(palette::muted), style(12, 400, kAlignCentre),
+    Text(p, playlist_texts::kEmpty, colourOf(palette::muted), LineStyle(12, 400, kAlignCentre),
          l.EmptyText);
     if (w.MusicSession) {
-      Text(p, playlist_texts::kAutoAddHint, colourOf(palette::faint), style(10, 400, kAlignCentre),
-           l.EmptyHint);
+      Text(p, playlist_texts::kAutoAddHint, colourOf(palette::faint),
+           LineStyle(10, 400, kAlignCentre), l.EmptyHint);
     }
   }
 
@@ -91,8 +82,8 @@ void Playlist(Painter& p, Window& w, Box card) {
 
   Round(p, colourOf(palette::dropFill), colourOf(palette::stroke), l.Drop, 6);
   Icon(p, "folder", accent(), l.DropIcon);
-  Text(p, playlist_texts::kDrop, colourOf(palette::muted), style(10), l.DropText);
-  Text(p, playlist_texts::kDropNote, colourOf(palette::faint), style(9), l.DropNote);
+  Text(p, playlist_texts::kDrop, colourOf(palette::muted), LineStyle(10), l.DropText);
+  Text(p, playlist_texts::kDropNote, colourOf(palette::faint), LineStyle(9), l.DropNote);
   w.Hits.push_back(Hit{"add", l.Drop, playlist_texts::kAddTip});
 }
 

@@ -51,7 +51,7 @@ struct visualStreamStatus {
 };
 
 struct visualStream {
-  mutable std::mutex mu;  // guards frames, err and done
+  mutable std::mutex mu;  // guards frames, err, done and decodeFromMS
   // Ascending MS; room for all of them is reserved at creation so appends
   // never reallocate under the lock.
   std::vector<VisualFrame> frames;
@@ -59,6 +59,9 @@ struct visualStream {
   double startMS = 0;
   std::string err;    // first error text, empty while all is well
   bool done = false;  // the decode task has ended, for whatever reason
+  // Media time of the first sample the engine delivers, once the decode has
+  // chosen where to start it: 0 for a decode from the beginning.
+  double decodeFromMS = 0;
   // Cancels the decode task; any thread, any number of times.
   std::function<void()> cancel;
 

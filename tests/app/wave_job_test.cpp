@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "base/strings.h"
+#include "input/actions.h"
 #include "player_fixture.h"
 #include "wave/wave.h"
 #include "wave/wave_cache.h"
@@ -97,6 +98,15 @@ TEST_F(WaveJobTest, WithTheSettingOffStartingOnlyCancels) {
   StartWave(app(), w);
   EXPECT_TRUE(w.WaveBusy);
   EXPECT_TRUE(waveDone(w));
+}
+
+TEST_F(WaveJobTest, AnOpenCachePageCountsTheNewCacheFile) {
+  Window* s = NewWindow(app(), MediaKind::Settings, music().Hwnd);
+  Action(app(), *s, "tab:2");
+  ASSERT_TRUE(runUntil([&] { return s->CacheBytes == 0; }));
+  OpenPaths(app(), {tone("counted.wav", 0.4)}, music().Hwnd, true);
+  ASSERT_TRUE(waveDone(music()));
+  EXPECT_TRUE(runUntil([&] { return s->CacheFiles == 1 && s->CacheBytes > 0; }));
 }
 
 TEST_F(WaveJobTest, VideoWindowsNeverAnalyseAndAMissingFileIsExplained) {

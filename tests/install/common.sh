@@ -24,3 +24,26 @@ start_xvfb() {
   done
   [[ -s $tmp/display ]] || fail "Xvfb did not start"
 }
+# The Japanese manual: present, well-formed HTML in Japanese that names the
+# libraries' licences.
+check_manual() {
+  local manual=$1
+  [[ -f $manual ]] || fail "no manual at $manual"
+  python3 - "$manual" <<'PY' || fail "the manual at $manual is not the Japanese manual"
+import html.parser, sys
+text = open(sys.argv[1], encoding="utf-8").read()
+class Tags(html.parser.HTMLParser):
+    def __init__(self):
+        super().__init__()
+        self.open = []
+    def handle_starttag(self, tag, attrs):
+        if tag not in ("meta", "br", "link"):
+            self.open.append(tag)
+    def handle_endtag(self, tag):
+        if not self.open or self.open.pop() != tag:
+            sys.exit("unbalanced </%s>" % tag)
+t = Tags()
+t.feed(text)
+sys.exit(0 if not t.open and '<html lang="ja">' in text and "LGPL" in text else 1)
+PY
+}

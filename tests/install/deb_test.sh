@@ -38,6 +38,7 @@ dpkg-deb -x "$deb" "$root"
 for layer in base record_disc record_highlight record_label tonearm; do
   [[ -f $root/usr/lib/velton-player/assets/turntable/$layer.png ]] || fail "no $layer.png in the package"
 done
+check_manual "$root/usr/lib/velton-player/README-JA.html"
 share=$root/usr/share
 report=$(desktop-file-validate "$share/applications/velton-player.desktop" 2>&1) ||
   fail "launcher invalid: $report"

@@ -45,6 +45,8 @@ for layer in base record_disc record_highlight record_label tonearm; do
   png=$prefix/lib/velton-player/assets/turntable/$layer.png
   [[ $(identify -format '%wx%h' "$png" 2>/dev/null) == 512x512 ]] || fail "no installed 512 x 512 $layer.png"
 done
+# The manual the settings' licence button opens, beside the executable.
+check_manual "$prefix/lib/velton-player/README-JA.html"
 
 # Started by its command name, as the launcher starts it, on a display of its own.
 start_xvfb

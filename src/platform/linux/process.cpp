@@ -1,4 +1,5 @@
 #include <pwd.h>
+#include <sys/utsname.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -39,6 +40,12 @@ std::string UserDataFolder(const std::string& name) {
   }
   if (!absolute(home)) return {};
   return JoinPath(JoinPath(home, ".local/share"), name);
+}
+
+std::string SystemLabel() {
+  utsname u{};
+  if (::uname(&u) != 0 || u.machine[0] == '\0') return "Linux";
+  return std::string("Linux / ") + u.machine;
 }
 
 }  // namespace velton::platform
