@@ -1,7 +1,7 @@
 // Drawing costs on one core: a full paint of a 1920 x 1080 window (title
 // bar, footer and a set of widgets with Japanese text), the wave region
-// repaint, and presenting a damaged rectangle from the back buffer. Each at
-// scale 1 and 2 (the argument).
+// repaint, presenting a damaged rectangle from the back buffer, and one
+// turntable tick. Each at scale 1 and 2 (the argument).
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -11,6 +11,7 @@
 #include "media/track.h"
 #include "render/paint_buffer.h"
 #include "render/palette.h"
+#include "render/turntable.h"
 #include "render/widgets.h"
 
 namespace velton {
@@ -138,6 +139,25 @@ void BM_MusicFullPaint10000(benchmark::State& state) {
   }
 }
 
+// One turntable tick: the record turned in the composite, the art region
+// of the back buffer redrawn from it, and that region presented.
+void BM_TurntableTick(benchmark::State& state) {
+  Scene s(state.range(0) / 2.0);
+  s.app.ExeDir = VELTON_BUILD_DIR;
+  s.w.Queue.Current = 0;
+  s.w.State = 3;
+  Painter target = painterOnBacking(s.screen, nullptr, Rect{}, 1);
+  Paint(s.app, s.w, target, Rect{0, 0, s.screen.Width, s.screen.Height});
+  if (!turntableAvailable()) state.SkipWithError("no turntable art beside the build");
+  const Rect damage = deviceRect(artRegion(s.w), s.w.Scale);
+  for (auto _ : state) {
+    s.w.Record.RecordAngle = std::fmod(s.w.Record.RecordAngle + 0.8, 360);
+    paintMusicRegions(s.app, s.w, kDirtyArt);
+    blitPaint(target, s.w.Back, damage);
+  }
+  Finish(target);
+}
+
 // The settings window at its opening size, one page after another (a tab
 // switch is one full paint).
 void BM_SettingsFullPaint(benchmark::State& state) {
@@ -168,6 +188,7 @@ BENCHMARK(BM_MusicFullPaint10000)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond)
 BENCHMARK(BM_WaveRegionRepaint)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PresentDamagedRect)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PresentWholeWindow)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TurntableTick)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace velton

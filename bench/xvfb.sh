@@ -14,8 +14,10 @@ start_xvfb() {
 
 stats() { printf '%s\n' "$@" | sort -n | awk '{a[NR]=$1} END {printf "median %s, min %s, max %s", a[int((NR+1)/2)], a[1], a[NR]}'; }
 
-# Nanoseconds on a CPU, summed over every thread of the process.
-cpu_ns() { cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{s += $1} END {print s}'; }
+# Nanoseconds on a CPU, summed over every thread of the process (written out
+# in full: awk would print a large sum in exponent form, which shell
+# arithmetic cannot read).
+cpu_ns() { cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{s += $1} END {printf "%.0f\n", s}'; }
 
 # Resident memory of a process in kB.
 rss() { awk '$1 == "VmRSS:" {print $2}' /proc/"$1"/status; }

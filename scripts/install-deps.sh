@@ -22,6 +22,8 @@ packages=(
   clang libclang-rt-14-dev
   # the yardstick of bench/video_compare.sh
   mpv
+  # a window manager, to check music fullscreen where one runs
+  openbox
   # the installed launcher is checked with desktop-file-validate, the icon
   # with GTK's own lookup (Debian's python3 with the GObject bindings), the
   # file associations with xdg-mime

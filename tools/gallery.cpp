@@ -4,11 +4,12 @@
 // 1000 x 600 and 1920 x 1080 per theme, empty, playing and with ten thousand
 // tracks, and the video window at 1280 x 720 (empty, playing with a still
 // frame where the engine's picture goes, before the engine is ready) and its
-// 1920 x 150 bottom overlay per theme, the settings window's five pages
-// per theme at its opening size 920 x 760 (with a shortcut being captured
-// and the cache limit being typed) and at its smallest, 860 x 680, and in the
-// folder visualizer every visual mode at moments of an analysed piece of
-// music and the dancing cat
+// 1920 x 150 bottom overlay per theme, the turntable at several angles and
+// scales and the music fullscreen header at several widths per theme, the
+// settings window's five pages per theme at its opening size 920 x 760 (with
+// a shortcut being captured and the cache limit being typed) and at its
+// smallest, 860 x 680, and in the folder visualizer every visual mode at
+// moments of an analysed piece of music and the dancing cat
 // (gallery_cat.cpp), for looking at.
 //
 //   velton_gallery OUTPUT-FOLDER [EXECUTABLE-FOLDER]
@@ -28,8 +29,10 @@
 #include "gallery_visualizer.h"
 #include "media/track.h"
 #include "platform/image.h"
+#include "render/fullscreen_music.h"
 #include "render/paint_buffer.h"
 #include "render/palette.h"
+#include "render/turntable.h"
 #include "render/video_screen.h"
 #include "render/widgets.h"
 
@@ -158,18 +161,18 @@ void addTracks(Window& w, int count, bool withMeta) {
   }
 }
 
-// The music window at a size in one of four states: nothing open, a track
+// The music window at a size in one of six states: nothing open, a track
 // playing with its cover from a short playlist (drawn whole, then brought
 // up to a later position by the region repaint that playback uses), ten
-// thousand tracks scrolled to the end, and nothing open before the engine
-// is ready.
+// thousand tracks scrolled to the end, nothing open before the engine is
+// ready, a track without a cover turning the record, and music fullscreen.
 bool writeMusic(const std::string& path, Application& app, int width, int height, int state,
                 const platform::BitmapRef& cover) {
   Window w;
   w.Kind = MediaKind::Music;
   w.Scale = 1;
   w.Volume = 64;
-  if (state == 1) {
+  if (state == 1 || state == 4 || state == 5) {
     addTracks(w, 12, true);
     w.Queue.Tracks[1]->Title =
         "とても長い曲名 <b>&amp; 記号</b> — An Unusually Long Title That Runs On";
@@ -187,6 +190,11 @@ bool writeMusic(const std::string& path, Application& app, int width, int height
       w.Wave.push_back(static_cast<float>(0.5 + 0.45 * std::sin(i * 0.037) * std::cos(i * 0.0031)));
     w.WaveRevision = 1;
     w.WaveBusy = true;  // the quick waveform while the full one is worked out
+    if (state == 4) {
+      w.Art = nullptr;
+      w.Record.RecordAngle = 35;
+    }
+    w.Fullscreen = state == 5;
   } else if (state == 2) {
     addTracks(w, kQueueLimit, true);
     w.Queue.Current = kQueueLimit - 3;
@@ -210,6 +218,53 @@ bool writeMusic(const std::string& path, Application& app, int width, int height
   Finish(target);
   CloseBuffers(w);
   return WriteBackingPNG(screen, path);
+}
+
+// The turntable at three angles of the record (the last with the arm at the
+// top of a twitch) and in the smallest cover box, at a scale, on the main
+// card's colour; the boxes start off whole pixels as the cover box may.
+bool writeTurntables(const std::string& path, double scale) {
+  const double width = 660, height = 230;
+  paintBacking b;
+  if (!ensure(b, static_cast<int>(std::lround(width * scale)),
+              static_cast<int>(std::lround(height * scale)))) {
+    return false;
+  }
+  Painter p = painterOnBacking(b, nullptr, Rect{}, scale);
+  Fill(p, Box{0, 0, width, height}, PaletteColour(palette::panel));
+  Window w;
+  w.Kind = MediaKind::Music;
+  const struct {
+    double Angle, Arm, X, Side;
+  } shots[] = {{0, 0, 20.3, 190}, {120, 0, 230.3, 190}, {250, 0.3, 440.3, 190}};
+  bool ok = true;
+  for (const auto& s : shots) {
+    w.Record.RecordAngle = s.Angle;
+    w.Record.ArmAngle = s.Arm;
+    ok = Turntable(p, w, Box{s.X, 20.6, s.Side, s.Side}) && ok;
+  }
+  Finish(p);
+  close(w.RecordComposite);
+  return ok && WriteBackingPNG(b, path);
+}
+
+// The fullscreen header at the widths where its layout changes.
+bool writeFullscreenHeaders(const std::string& path, const Application& app) {
+  const double width = 1000;
+  paintBacking b;
+  if (!ensure(b, static_cast<int>(width), 4 * 60)) return false;
+  Painter p = painterOnBacking(b, nullptr, Rect{}, 1);
+  Fill(p, Box{0, 0, width, 240}, PaletteColour(palette::bg));
+  Window w;
+  w.Kind = MediaKind::Music;
+  w.Fullscreen = true;
+  double y = 0;
+  for (double header : {1000.0, 600.0, 470.0, 300.0}) {
+    MusicFullscreenHeader(p, app, w, Box{0, y, header, 48});
+    y += 60;
+  }
+  Finish(p);
+  return WriteBackingPNG(b, path);
 }
 
 // A video window's state for the pictures: playing a film at a third of its
@@ -357,8 +412,9 @@ int main(int argc, char** argv) {
     // 1000 x 520: a short window, where the waveform's labels reach the transport.
     for (auto [width, height] :
          {std::pair{1000, 600}, std::pair{1920, 1080}, std::pair{1000, 520}}) {
-      for (int state = 0; state < 4; ++state) {
-        static const char* const kStates[] = {"empty", "playing", "long", "setup"};
+      for (int state = 0; state < 6; ++state) {
+        static const char* const kStates[] = {"empty", "playing",   "long",
+                                              "setup", "turntable", "fullscreen"};
         // The last state is the window before the engine is found.
         app.Ready = state != 3;
         app.BootStatus = state == 3 ? "準備に失敗しました。もう一度お試しください。" : "";
@@ -370,6 +426,14 @@ int main(int argc, char** argv) {
       app.Ready = true;
       app.BootStatus.clear();
     }
+    for (double scale : {1.0, 2.0}) {
+      char name[96];
+      std::snprintf(name, sizeof name, "/turntable-theme%d-scale%.1f.png", theme, scale);
+      (writeTurntables(out + name, scale) ? written : failed)++;
+    }
+    char name[96];
+    std::snprintf(name, sizeof name, "/music-fullscreen-headers-theme%d.png", theme);
+    (writeFullscreenHeaders(out + name, app) ? written : failed)++;
   }
   for (int theme = 0; theme < 3; ++theme) {
     setPalette(theme);

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "art_png.h"
 #include "logo_art.h"
 #include "render/painter.h"
 
@@ -145,17 +146,6 @@ namespace {
 
 using namespace velton;
 
-bool drawPNG(void (*draw)(Painter&), int side, const std::string& path) {
-  paintBacking b;
-  if (!ensure(b, side, side)) return false;
-  Painter p = painterOnBacking(b, nullptr, Rect{}, side / double(kSide));
-  draw(p);
-  Finish(p);
-  if (WriteBackingPNG(b, path)) return true;
-  std::fprintf(stderr, "cannot write %s\n", path.c_str());
-  return false;
-}
-
 // The desktop's icon theme layout: hicolor/NxN/apps and hicolor/scalable/apps.
 int writeAppIcons(const std::string& folder) {
   namespace fs = std::filesystem;
@@ -165,7 +155,7 @@ int writeAppIcons(const std::string& folder) {
     const fs::path dir = fs::path(folder) / "hicolor" / size / "apps";
     std::error_code ec;
     fs::create_directories(dir, ec);
-    if (!drawPNG(appIcon, side, dir / "velton-player.png")) ++failed;
+    if (!art::drawPNG(appIcon, side, kSide, dir / "velton-player.png")) ++failed;
   }
   const fs::path dir = fs::path(folder) / "hicolor/scalable/apps";
   std::error_code ec;
@@ -190,18 +180,9 @@ int main(int argc, char** argv) {
     ReleaseDrawingCaches();
     return failed == 0 ? 0 : 1;
   }
-  const std::string folder = argv[1];
-  std::error_code ec;
-  std::filesystem::create_directories(folder, ec);
-  const struct {
-    const char* Name;
-    void (*Draw)(Painter&);
-  } icons[] = {{"logo", logo}, {"settings", gear}, {"repeat", repeat}};
-  int failed = 0;
-  for (const auto& icon : icons) {
-    if (!drawPNG(icon.Draw, static_cast<int>(kSide * kScale), folder + "/" + icon.Name + ".png"))
-      ++failed;
-  }
+  const int failed =
+      art::writePictures(argv[1], {{"logo", logo}, {"settings", gear}, {"repeat", repeat}},
+                         static_cast<int>(kSide * kScale), kSide);
   ReleaseDrawingCaches();
   return failed == 0 ? 0 : 1;
 }

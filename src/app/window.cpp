@@ -340,7 +340,10 @@ void applyWindowTheme(Application& app, WindowHandle h) {
 }
 
 void FullscreenToggle(Application& app, Window& w) {
-  if (w.Kind == MediaKind::Music) return;  // the music window has a fullscreen screen of its own
+  if (w.Kind == MediaKind::Music) {
+    toggleMusicFullscreen(app, w);  // the visualizer over the whole monitor
+    return;
+  }
   w.LastInteraction = std::chrono::steady_clock::now();
   if (!w.Fullscreen) {
     w.RestoreRect = platform::WindowRect(w.Hwnd);

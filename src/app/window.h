@@ -19,8 +19,10 @@
 #include "platform/event.h"
 #include "platform/image.h"
 #include "platform/window.h"
+#include "render/fullscreen_music.h"
 #include "render/geometry.h"
 #include "render/painter.h"
+#include "render/turntable.h"
 #include "visualizer/visualizer_clock.h"
 #include "wave/wave_presentation.h"
 
@@ -53,6 +55,8 @@ struct Window {
   uint8_t PaintDirty = 0;                   // 1 everything, 2 art region, 4 wave region
   Box ArtBox;                               // cover of the last full music paint
   bool RecordTimer = false;                 // the turntable timer runs
+  recordComposite RecordComposite;          // the turntable at the cover's device size
+  recordMotion Record;                      // the record's angle and the arm's twitches
 
   // interaction
   std::vector<Hit> Hits;
@@ -97,7 +101,8 @@ struct Window {
   std::chrono::steady_clock::time_point LastSeek;
   double LastMouseX = 0, LastMouseY = 0;
 
-  // video fullscreen
+  // fullscreen (the video window's, or the music window's visualizer)
+  musicFullscreenState MusicScreen;
   bool Fullscreen = false, ControlsHidden = false;
   bool TopControlsVisible = false, BottomControlsVisible = false, Topmost = false;
   Rect RestoreRect;

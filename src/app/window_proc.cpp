@@ -15,9 +15,11 @@
 #include "input/keys.h"
 #include "input/pointer.h"
 #include "platform/ui_loop.h"
+#include "render/fullscreen_music.h"
 #include "render/paint_buffer.h"
 #include "render/painter.h"
 #include "render/playlist_layout.h"
+#include "render/turntable.h"
 
 namespace velton {
 
@@ -135,9 +137,8 @@ intptr_t windowProc(Application& app, Window& w, const Event& e) {
     }
     case EventType::Timer:
       if (w.Kind == MediaKind::Music && e.timerID == kMetaTimer) RequestMeta(app, w);
-      // The turntable's tick; it turns once the turntable is drawn.
       if (w.Kind == MediaKind::Music && e.timerID == kRecordTimer) {
-        invalidateBox(w, kDirtyArt, artRegion(w));
+        TurntableTick(app, w, std::chrono::steady_clock::now());
       }
       return 0;
     case EventType::Wheel:
@@ -169,6 +170,8 @@ intptr_t windowProc(Application& app, Window& w, const Event& e) {
       // A scale the platform could not tell draws at one pixel per unit.
       w.Scale = std::isfinite(e.scale) && e.scale > 0 ? e.scale : 1;
       ApplySizeLimits(w);
+      // Device pixels of the monitor may have changed with its scale.
+      if (w.Kind == MediaKind::Music && w.Fullscreen) fitMusicFullscreen(w);
       LayoutVideo(app, w);
       Refresh(app, w);
       return 0;

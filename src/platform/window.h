@@ -60,8 +60,19 @@ void SetWindowRect(WindowHandle h, Rect r);
 // The smallest size the user can drag the window to.
 void SetSizeLimits(WindowHandle h, int minWidth, int minHeight);
 // Covers the given monitor rectangle above panels, or gives that up again
-// (the caller restores the placement itself).
-void SetFullscreen(WindowHandle h, bool on, Rect monitor);
+// (the caller restores the placement itself). False when the window is gone
+// or the rectangle is empty.
+bool SetFullscreen(WindowHandle h, bool on, Rect monitor);
+
+// Where a window lies when it is not maximised, and whether it is.
+struct WindowPlacement {
+  Rect Normal;
+  bool Maximized = false;
+};
+// False when the window cannot tell (it is gone).
+bool GetWindowPlacement(WindowHandle h, WindowPlacement& placement);
+// Puts the window back: maximised, or at its normal rectangle.
+bool SetWindowPlacement(WindowHandle h, const WindowPlacement& placement);
 void SetKeepAbove(WindowHandle h, bool on);
 // Tells the desktop whether the window's own frame is dark, for whatever
 // it draws around the window; nothing where the window draws everything.

@@ -7,6 +7,7 @@
 #include "app/window.h"
 #include "media/track.h"
 #include "prefs/display_formats.h"
+#include "render/fullscreen_music.h"
 #include "render/music_layout.h"
 #include "render/paint_buffer.h"
 #include "render/palette.h"
@@ -39,12 +40,28 @@ void trackTexts(Painter& p, const MusicLayout& l, const Track* track) {
   if (track != nullptr) Text(p, extensionLabel(track->Path), accent(), LineStyle(10), l.Extension);
 }
 
+// The visualizer panel in fullscreen until its picture is drawn: the dark
+// box the picture will fill, under the header.
+void visualizerStandIn(Painter& p, const Application& app, Window& w, Box b) {
+  Fill(p, b, colourOf(palette::well));
+  const Box inner{b.X, b.Y + kMusicHeaderHeight, b.W, std::max(1.0, b.H - kMusicHeaderHeight)};
+  Fill(p, inner, kVisualDark);
+  MusicFullscreenHeader(p, app, w, b);
+  if (!app.Ready) {
+    TextStyle s = LineStyle(13);
+    s.Align = kAlignCentre;
+    Text(p, music_texts::kVisualWaitsForEngine, colourOf(palette::muted), s,
+         Box{inner.X + 16, inner.Y + 16, inner.W - 32, inner.H - 32});
+  }
+}
+
 }  // namespace
 
 void Music(Painter& p, Application& app, Window& w, double width, double height) {
   if (w.Fullscreen) {
     // The visualizer takes the whole area in music fullscreen.
     w.ArtBox = w.WaveBox = w.ListBox = Box{};
+    visualizerStandIn(p, app, w, Box{0, 0, width, height});
     return;
   }
   const MusicLayout l = musicLayout(width, height);

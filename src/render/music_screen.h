@@ -4,12 +4,17 @@
 // the cover, waveform and list boxes the region repaint and the pointer use.
 #pragma once
 
+#include <cstdint>
+
 #include "render/painter.h"
 
 namespace velton {
 
 struct Application;
 struct Window;
+
+// The visualizer's dark ground where it has no picture.
+inline constexpr uint32_t kVisualDark = 0xFF070C17;
 
 // The whole screen in a client area of width x height window units, without
 // the title bar and the footer, which the full paint draws around it.
@@ -34,6 +39,8 @@ inline constexpr const char* kShuffleTip = "シャッフル";
 inline constexpr const char* kRepeatTips[] = {"リピート: オフ", "リピート: すべて",
                                               "リピート: 1曲"};
 inline constexpr const char* kFullscreenTip = "ビジュアライザーを全画面表示  ";
+inline constexpr const char* kVisualWaitsForEngine =
+    "再生エンジンの準備後に表示します。Escで通常画面へ戻れます。";
 }  // namespace music_texts
 
 }  // namespace velton

@@ -12,6 +12,7 @@
 #include "render/music_layout.h"
 #include "render/music_screen.h"
 #include "render/palette.h"
+#include "render/turntable.h"
 #include "render/settings_screen.h"
 #include "render/video_screen.h"
 #include "render/widgets.h"
@@ -23,12 +24,6 @@ namespace {
 // The width of the refining note in ems: eight characters and the ellipsis,
 // all of them full width.
 constexpr double kWaveRefiningEms = 9;
-
-// The turntable is not drawn yet: the placeholder cover stands in, and it
-// needs no animation.
-bool turntableAvailable() {
-  return false;
-}
 
 void focusRing(Painter& p, Box b) {
   Round(p, 0, accent(), Box{b.X - 2, b.Y - 2, b.W + 4, b.H + 4}, 7);
@@ -255,6 +250,7 @@ void MusicDynamic(Painter& p, Application& app, Window& w, uint8_t bit) {
       drawn = DrawImage(p, w.Art.get(), coverPlacement(size.Width, size.Height, w.ArtBox));
       Clip(p, region);
     }
+    if (!drawn && w.Art == nullptr) drawn = Turntable(p, w, w.ArtBox);
     if (!drawn) ArtPlaceholder(p, w.ArtBox);
     ResetClip(p);
   } else if (bit == kDirtyWave && w.WaveBox.W > 0) {
@@ -294,19 +290,20 @@ void RefreshProgress(Application& app, Window& w) {
 
 void UpdateRecordTimer(Application& app, Window& w) {
   if (w.Kind != MediaKind::Music) return;
-  const bool wanted = turntableAvailable() && !w.Fullscreen && !w.Closing && app.Ready &&
-                      w.State == 3 && w.Art == nullptr && CurrentTrack(w) != nullptr &&
-                      !platform::IsMinimized(w.Hwnd);
+  const bool wanted = turntableActive(app, w);
   if (wanted == w.RecordTimer) return;
   w.RecordTimer = wanted;
+  Diag("turntable %s in \"%s\"", wanted ? "on" : "off", KindInfo(w.Kind).Title);
   if (wanted) {
     platform::SetWindowTimer(w.Hwnd, kRecordTimer, kRecordTimerMS);
   } else {
     platform::KillWindowTimer(w.Hwnd, kRecordTimer);
+    rest(w.Record);
   }
 }
 
 void CloseBuffers(Window& w) {
+  close(w.RecordComposite);
   close(w.DynamicBack[0]);
   close(w.DynamicBack[1]);
   close(w.Back);

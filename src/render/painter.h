@@ -58,6 +58,11 @@ void Finish(Painter& p);
 void blitPaint(Painter& dest, const paintBacking& source, Rect r);
 // Copies a rectangle of one backing to a position in another.
 void copyBacking(paintBacking& dest, int dx, int dy, const paintBacking& source, Rect r);
+// Copies a rectangle of the backing to (dx, dy) of what the painter draws on
+// (device pixels, inside the painter's clip); false when the painter cannot draw.
+bool presentBacking(Painter& dest, int dx, int dy, const paintBacking& source, Rect r);
+// A picture that shares the backing's pixels and outlives it; null without a surface.
+platform::BitmapRef backingBitmap(const paintBacking& b);
 
 // round(v * S), halves away from zero.
 int I(const Painter& p, double v);

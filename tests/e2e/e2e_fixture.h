@@ -100,6 +100,32 @@ struct PlayerE2E : ::testing::Test {
                                  g["Y"] + g["HEIGHT"] / 2, uris, err);
   }
 
+  // Raw RGB of a rectangle of the screen.
+  std::string shot(int x0, int y0, int w, int h) {
+    const std::string file = dir / "shot.rgb";
+    x.Run("import -window root -crop " + std::to_string(w) + "x" + std::to_string(h) + "+" +
+          std::to_string(x0) + "+" + std::to_string(y0) + " +repage -depth 8 rgb:" + file);
+    return testing::ReadFile(file);
+  }
+
+  // Keeps the log size from where the next wait starts.
+  size_t mark() { return log().size(); }
+  bool waitLogAfter(size_t from, const std::string& text,
+                    std::chrono::milliseconds timeout = std::chrono::seconds(10)) {
+    return testing::Eventually([&] { return log().find(text, from) != std::string::npos; },
+                               timeout);
+  }
+
+  // Waits until the window lies exactly at X, Y with that size.
+  bool waitGeometry(const std::string& id, int x0, int y0, int w, int h) {
+    return testing::Eventually(
+        [&] {
+          auto g = geometry(id);
+          return g["X"] == x0 && g["Y"] == y0 && g["WIDTH"] == w && g["HEIGHT"] == h;
+        },
+        std::chrono::seconds(5));
+  }
+
   // How often the text appears in the log: each change is a new line.
   int count(const std::string& text) {
     const std::string l = log();

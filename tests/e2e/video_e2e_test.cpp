@@ -34,13 +34,6 @@ struct VideoE2ETest : PlayerE2E {
     return path;
   }
 
-  // Raw RGB of a rectangle of the screen.
-  std::string shot(int x0, int y0, int w, int h) {
-    const std::string file = dir / "shot.rgb";
-    x.Run("import -window root -crop " + std::to_string(w) + "x" + std::to_string(h) + "+" +
-          std::to_string(x0) + "+" + std::to_string(y0) + " +repage -depth 8 rgb:" + file);
-    return testing::ReadFile(file);
-  }
   // True when the rectangle changes within the time: something moves there.
   bool moves(int x0, int y0, int w, int h, std::chrono::milliseconds within = 5s) {
     std::string before = shot(x0, y0, w, h);
@@ -77,11 +70,6 @@ struct VideoE2ETest : PlayerE2E {
     pointer(px, py);
     x.Run("xdotool click 1");
   }
-  // Keeps the log size from where the next wait starts.
-  size_t mark() { return log().size(); }
-  bool waitLogAfter(size_t from, const std::string& text, std::chrono::milliseconds t = 10s) {
-    return testing::Eventually([&] { return log().find(text, from) != std::string::npos; }, t);
-  }
 };
 
 TEST_F(VideoE2ETest, PicturesMoveAboveAStillBarAndFullscreenOverlaysWorkOverThePicture) {
@@ -111,13 +99,7 @@ TEST_F(VideoE2ETest, PicturesMoveAboveAStillBarAndFullscreenOverlaysWorkOverTheP
   size_t from = mark();
   click(wx + ww - 66 + 17, wy + barTop + 63 + 17);
   ASSERT_TRUE(waitLogAfter(from, "diag: fullscreen on in \"VELTON Video\"")) << log();
-  ASSERT_TRUE(testing::Eventually(
-      [&] {
-        auto f = geometry(id);
-        return f["X"] == 0 && f["Y"] == 0 && f["WIDTH"] == 1366 && f["HEIGHT"] == 768;
-      },
-      5s))
-      << x.Run("xdotool getwindowgeometry " + id);
+  ASSERT_TRUE(waitGeometry(id, 0, 0, 1366, 768)) << x.Run("xdotool getwindowgeometry " + id);
 
   // The pointer in the middle: no overlay; the picture moves at the bottom too.
   pointer(683, 384);
@@ -153,13 +135,7 @@ TEST_F(VideoE2ETest, PicturesMoveAboveAStillBarAndFullscreenOverlaysWorkOverTheP
   from = mark();
   click(1366 - 62 + 17, 618 + 67 + 17);
   ASSERT_TRUE(waitLogAfter(from, "diag: fullscreen off in \"VELTON Video\"")) << log();
-  EXPECT_TRUE(testing::Eventually(
-      [&] {
-        auto f = geometry(id);
-        return f["X"] == wx && f["Y"] == wy && f["WIDTH"] == ww && f["HEIGHT"] == wh;
-      },
-      5s))
-      << x.Run("xdotool getwindowgeometry " + id);
+  EXPECT_TRUE(waitGeometry(id, wx, wy, ww, wh)) << x.Run("xdotool getwindowgeometry " + id);
 }
 
 TEST_F(VideoE2ETest, FilesThatCannotBeShownLeaveTheNextVideoPlaying) {

@@ -35,6 +35,9 @@ fi
 
 root=$tmp/root
 dpkg-deb -x "$deb" "$root"
+for layer in base record_disc record_highlight record_label tonearm; do
+  [[ -f $root/usr/lib/velton-player/assets/turntable/$layer.png ]] || fail "no $layer.png in the package"
+done
 check_manual "$root/usr/lib/velton-player/README-JA.html"
 cats=$(find "$root/usr/lib/velton-player/assets/dance-cat" "$root/usr/lib/velton-player/assets/dance-cats" \
   -name 'cat_*.png' 2>/dev/null | wc -l)

@@ -40,6 +40,11 @@ sys.exit(0 if r.tag == "{http://www.w3.org/2000/svg}svg" and len(r) > 0 else 1)'
 for icon in logo settings repeat; do
   [[ -f $prefix/lib/velton-player/assets/icons/$icon.png ]] || fail "no installed $icon.png"
 done
+# The turntable's layers, drawn at build time, go beside it too.
+for layer in base record_disc record_highlight record_label tonearm; do
+  png=$prefix/lib/velton-player/assets/turntable/$layer.png
+  [[ $(identify -format '%wx%h' "$png" 2>/dev/null) == 512x512 ]] || fail "no installed 512 x 512 $layer.png"
+done
 # The manual the settings' licence button opens, beside the executable.
 check_manual "$prefix/lib/velton-player/README-JA.html"
 # The dancing cat's 24 poses, drawn at build time, beside the icons.

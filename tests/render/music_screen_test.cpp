@@ -137,7 +137,7 @@ TEST_F(MusicScreenTest, WithoutPeaksTheWellSaysWhy) {
   }
 }
 
-TEST_F(MusicScreenTest, MusicFullscreenZeroesTheBoxesAndDrawsNothing) {
+TEST_F(MusicScreenTest, MusicFullscreenZeroesTheBoxesAndGivesTheWholeAreaToTheVisualizer) {
   addTracks(2);
   draw(1000, 600);
   w.Fullscreen = true;
@@ -145,8 +145,13 @@ TEST_F(MusicScreenTest, MusicFullscreenZeroesTheBoxesAndDrawsNothing) {
   EXPECT_DOUBLE_EQ(w.ArtBox.W, 0);
   EXPECT_DOUBLE_EQ(w.WaveBox.W, 0);
   EXPECT_DOUBLE_EQ(w.ListBox.W, 0);
-  EXPECT_TRUE(w.Hits.empty());
-  EXPECT_EQ(c.countNot(0xFFFFFFFF), 0);
+  // Only the header's controls can be clicked.
+  std::vector<std::string> ids;
+  for (const Hit& h : w.Hits)
+    ids.push_back(h.ID);
+  EXPECT_EQ(ids, (std::vector<std::string>{"vis:cat", "vis:mode", "fullscreen"}));
+  // Nothing of the white ground is left.
+  EXPECT_EQ(c.countNot(0xFFFFFFFF), 1000 * 600);
 }
 
 TEST_F(MusicScreenTest, BeforeTheEngineIsReadyTheSetUpCardCoversTheMainCard) {

@@ -40,6 +40,7 @@ struct State {
   std::deque<platform::MessageAnswer> Answers;
   std::function<void()> WhileShown;
   std::vector<headless::MessageRecord> Messages;
+  headless::WindowRefusals Refusals;
 
   // The only part other threads touch.
   std::mutex mu;
@@ -164,6 +165,7 @@ void Reset() {
   s.Answers.clear();
   s.WhileShown = nullptr;
   s.Messages.clear();
+  s.Refusals = {};
   s.Queue.clear();
   s.WakePending = false;
 }
@@ -174,6 +176,10 @@ void SetScreen(const platform::ScreenInfo& screen) {
 
 void SetWorkArea(Rect work) {
   state().Work = work;
+}
+
+void RefuseWindowCalls(const WindowRefusals& refusals) {
+  state().Refusals = refusals;
 }
 
 void ResizeWindow(WindowHandle h, int width, int height) {
@@ -478,11 +484,18 @@ bool IsMaximized(WindowHandle h) {
 }
 
 void MaximizeWindow(WindowHandle h) {
-  if (headless::WindowRecord* w = live(h)) w->Maximized = true;
+  headless::WindowRecord* w = live(h);
+  if (w == nullptr || w->Maximized) return;
+  // As a window manager does: the normal rectangle is kept for the way back.
+  const Rect normal = WindowRect(h), work = MonitorOf(h).Work;
+  SetWindowRect(h, work);
+  w->NormalRect = normal;
+  w->Maximized = true;
 }
 
 void RestoreWindow(WindowHandle h) {
-  if (headless::WindowRecord* w = live(h)) w->Maximized = false;
+  headless::WindowRecord* w = live(h);
+  if (w != nullptr && w->Maximized) SetWindowRect(h, w->NormalRect);
 }
 
 void MinimizeWindow(WindowHandle h) {
@@ -517,11 +530,32 @@ void SetSizeLimits(WindowHandle h, int minWidth, int minHeight) {
   }
 }
 
-void SetFullscreen(WindowHandle h, bool on, Rect monitor) {
+bool SetFullscreen(WindowHandle h, bool on, Rect monitor) {
   headless::WindowRecord* w = live(h);
-  if (w == nullptr) return;
+  if (w == nullptr) return false;
+  if (on &&
+      (state().Refusals.Fit || monitor.Right <= monitor.Left || monitor.Bottom <= monitor.Top)) {
+    return false;
+  }
   w->Fullscreen = on;
   if (on) SetWindowRect(h, monitor);
+  return true;
+}
+
+bool GetWindowPlacement(WindowHandle h, WindowPlacement& placement) {
+  const headless::WindowRecord* w = live(h);
+  if (w == nullptr || state().Refusals.Placement) return false;
+  placement.Normal = w->Maximized ? w->NormalRect : WindowRect(h);
+  placement.Maximized = w->Maximized;
+  return true;
+}
+
+bool SetWindowPlacement(WindowHandle h, const WindowPlacement& placement) {
+  headless::WindowRecord* w = live(h);
+  if (w == nullptr || state().Refusals.Restore) return false;
+  SetWindowRect(h, placement.Normal);
+  if (placement.Maximized) MaximizeWindow(h);
+  return true;
 }
 
 void SetFrameTheme(WindowHandle h, bool dark) {

@@ -27,6 +27,7 @@ struct WindowRecord {
   platform::ChildKind Child = platform::ChildKind::Overlay;
   platform::WindowSpec Spec;  // position and size in device pixels; children relative to the parent
   bool Maximized = false;
+  Rect NormalRect;  // where a maximised window goes back to
   bool Fullscreen = false;
   bool KeepAbove = false;
   bool DarkFrame = false;
@@ -53,6 +54,12 @@ void Reset();
 void SetScreen(const platform::ScreenInfo& screen);
 // The work area of the one monitor; the whole screen unless set.
 void SetWorkArea(Rect work);
+// Window-management calls made to fail, as a desktop may refuse them:
+// reading the placement, covering the monitor, putting the placement back.
+struct WindowRefusals {
+  bool Placement = false, Fit = false, Restore = false;
+};
+void RefuseWindowCalls(const WindowRefusals& refusals);
 // Resizes the window as a user would, delivering the Size event.
 void ResizeWindow(WindowHandle h, int width, int height);
 

@@ -96,6 +96,8 @@ constexpr guint kAnyButton =
 void showCursor(GtkWidget* w, GdkCursor*& current, const char* name);
 // Keeps fullscreen windows covering their monitor when the screen changes size.
 void followMonitorChanges(GdkScreen* screen);
+// Whether a window manager (or compositor) covers the monitor when asked to.
+bool managerTakesFullscreen(GtkWidget* top);
 // The cursor name for the answer to a SetCursor question; null for the arrow.
 const char* pointerCursorName(intptr_t kind);
 

@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include <gdk/gdkx.h>
+
 #include "base/diagnostics.h"
 #include "platform/keys.h"
 #include "platform/linux/gtk_state.h"
@@ -441,7 +443,7 @@ Rect deviceRect(const GdkRectangle& r, int scale) {
 void onScreenChanged(GdkScreen*, gpointer) {
   std::vector<WindowHandle> covering;
   for (const auto& [h, nw] : state().Windows) {
-    if (nw->Fullscreen) covering.push_back(h);
+    if (nw->Fullscreen && !managerTakesFullscreen(nw->Top)) covering.push_back(h);
   }
   for (WindowHandle h : covering) {
     if (find(h) != nullptr) SetWindowRect(h, MonitorOf(h).Full);
@@ -449,6 +451,13 @@ void onScreenChanged(GdkScreen*, gpointer) {
 }
 
 }  // namespace
+
+bool managerTakesFullscreen(GtkWidget* top) {
+  GdkScreen* screen = gtk_widget_get_screen(top);
+  if (screen == nullptr || !GDK_IS_X11_SCREEN(screen)) return true;  // a compositor does
+  return gdk_x11_screen_supports_net_wm_hint(
+             screen, gdk_atom_intern_static_string("_NET_WM_STATE_FULLSCREEN")) != FALSE;
+}
 
 void followMonitorChanges(GdkScreen* screen) {
   static std::set<GdkScreen*> followed;
@@ -746,20 +755,47 @@ void SetSizeLimits(WindowHandle h, int minWidth, int minHeight) {
   gtk_window_set_geometry_hints(GTK_WINDOW(nw->Top), nullptr, &hints, GDK_HINT_MIN_SIZE);
 }
 
-void SetFullscreen(WindowHandle h, bool on, Rect monitor) {
+bool SetFullscreen(WindowHandle h, bool on, Rect monitor) {
   gtk::NativeWindow* nw = gtk::find(h);
-  if (nw == nullptr) return;
+  if (nw == nullptr) return false;
   GtkWindow* win = GTK_WINDOW(nw->Top);
-  nw->Fullscreen = on;
-  if (on) gtk::followMonitorChanges(gtk_widget_get_screen(nw->Top));
   if (!on) {
+    nw->Fullscreen = false;
     gtk_window_unfullscreen(win);
-    return;
+    return true;
   }
+  if (monitor.Right <= monitor.Left || monitor.Bottom <= monitor.Top) return false;
+  nw->Fullscreen = true;
+  gtk::followMonitorChanges(gtk_widget_get_screen(nw->Top));
   gtk_window_fullscreen(win);
-  // Without a window manager the request alone changes nothing; covering the
-  // monitor by hand does, and a window manager that obeys ends up the same.
-  SetWindowRect(h, monitor);
+  // Without a window manager the request alone changes nothing, so the
+  // monitor is covered by hand. A window manager that takes the request
+  // covers it itself and keeps the window's placement for the way back,
+  // which a move of our own would spoil.
+  if (!gtk::managerTakesFullscreen(nw->Top)) SetWindowRect(h, monitor);
+  return true;
+}
+
+bool GetWindowPlacement(WindowHandle h, WindowPlacement& placement) {
+  gtk::NativeWindow* nw = gtk::find(h);
+  if (nw == nullptr) return false;
+  // A maximised window's normal rectangle is the window manager's to keep;
+  // putting it back maximised lets the manager restore it later.
+  placement.Normal = WindowRect(h);
+  placement.Maximized = IsMaximized(h);
+  return true;
+}
+
+bool SetWindowPlacement(WindowHandle h, const WindowPlacement& placement) {
+  gtk::NativeWindow* nw = gtk::find(h);
+  if (nw == nullptr) return false;
+  if (placement.Maximized) {
+    MaximizeWindow(h);
+    return true;
+  }
+  if (IsMaximized(h)) RestoreWindow(h);
+  SetWindowRect(h, placement.Normal);
+  return true;
 }
 
 void SetFrameTheme(WindowHandle, bool) {

@@ -250,26 +250,35 @@ void Finish(Painter& p) {
 }
 
 void blitPaint(Painter& dest, const paintBacking& source, Rect r) {
-  cairo_t* cr = ctx(dest);
-  if (cr == nullptr || !source.Surface || r.Left >= r.Right || r.Top >= r.Bottom) return;
-  cairo_surface_flush(source.Surface->Surface);
-  cairo_save(cr);
-  cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
-  cairo_set_source_surface(cr, source.Surface->Surface, 0, 0);
-  cairo_rectangle(cr, r.Left, r.Top, r.Right - r.Left, r.Bottom - r.Top);
-  cairo_fill(cr);
-  cairo_restore(cr);
+  presentBacking(dest, r.Left, r.Top, source, r);
 }
 
-void copyBacking(paintBacking& dest, int dx, int dy, const paintBacking& source, Rect r) {
-  if (!dest.Surface || !source.Surface || r.Left >= r.Right || r.Top >= r.Bottom) return;
+bool presentBacking(Painter& dest, int dx, int dy, const paintBacking& source, Rect r) {
+  cairo_t* cr = ctx(dest);
+  if (cr == nullptr || !source.Surface) return false;
+  if (r.Left >= r.Right || r.Top >= r.Bottom) return true;
   cairo_surface_flush(source.Surface->Surface);
-  cairo_t* cr = cairo_create(dest.Surface->Surface);
+  cairo_save(cr);
   cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
   cairo_set_source_surface(cr, source.Surface->Surface, dx - r.Left, dy - r.Top);
   cairo_rectangle(cr, dx, dy, r.Right - r.Left, r.Bottom - r.Top);
   cairo_fill(cr);
-  cairo_destroy(cr);
+  cairo_restore(cr);
+  return true;
+}
+
+platform::BitmapRef backingBitmap(const paintBacking& b) {
+  if (!b.Surface) return nullptr;
+  cairo_surface_flush(b.Surface->Surface);
+  auto image = std::make_shared<platform::Bitmap>();
+  image->Surface = cairo_surface_reference(b.Surface->Surface);
+  return image;
+}
+
+void copyBacking(paintBacking& dest, int dx, int dy, const paintBacking& source, Rect r) {
+  Painter p = painterOnBacking(dest, nullptr, Rect{}, 1);
+  presentBacking(p, dx, dy, source, r);
+  Finish(p);
 }
 
 int I(const Painter& p, double v) {

@@ -1,0 +1,65 @@
+#!/usr/bin/env bash
+# What the turning record costs the player: its CPU while a 3-minute MP3
+# without cover art plays for 30 s (the record turns), against the same
+# audio with a cover (the record is not drawn), at scale 1 on a 1366 x 768
+# Xvfb and at scale 2 (GDK_SCALE=2) on a 2732 x 1536 one.
+# Usage: bench/turntable_cpu.sh [path/to/velton] [seconds]
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+exe=${1:-$root/build/velton}
+seconds=${2:-30}
+work=$(mktemp -d)
+pid=
+xvfb=
+trap 'kill $pid $xvfb 2>/dev/null || true; rm -rf "$work"' EXIT
+
+source "$root/bench/xvfb.sh"
+cp "$exe" "$work/velton"
+cp -r "$(dirname "$exe")/assets" "$work/assets"
+media=$work/media
+mkdir -p "$media"
+ff() { ffmpeg -nostdin -loglevel error -y "$@"; }
+ff -f lavfi -i "anoisesrc=color=pink:duration=180:amplitude=0.3" -ac 2 -ar 44100 -b:a 192k \
+  "$media/plain.mp3"
+# The picture stays out of the music's folder, where the engine would take it
+# for the cover of every file there.
+ff -f lavfi -i "testsrc=size=600x600:duration=1" -frames:v 1 "$work/picture.png"
+ff -i "$media/plain.mp3" -i "$work/picture.png" -map 0:a -map 1:v -c:a copy -c:v png \
+  -disposition:v attached_pic -id3v2_version 3 "$media/covered.mp3"
+export XDG_CACHE_HOME=$work/cache
+
+log=$work/data/velton.log
+wait_log() { # pattern, tries of 10 ms
+  for _ in $(seq "${2:-3000}"); do grep -q "$1" "$log" 2>/dev/null && return 0; sleep 0.01; done
+  echo "not seen in the log: $1" >&2
+  exit 1
+}
+
+# play FILE: the player's CPU in % of one core over the seconds, once it plays.
+play() {
+  rm -rf "$work/data"
+  "$work/velton" "$1" 2>/dev/null &
+  pid=$!
+  wait_log 'diag: state 3 in'
+  sleep 3
+  c0=$(cpu_ns "$pid"); sleep "$seconds"; c1=$(cpu_ns "$pid")
+  kill -TERM "$pid"; wait "$pid" || true; pid=
+  awk -v n=$((c1 - c0)) -v s="$seconds" 'BEGIN {printf "%.2f", n / 1e9 / s * 100}'
+}
+
+for scale in 1 2; do
+  kill $xvfb 2>/dev/null || true
+  exec 3> "$work/display"
+  Xvfb -displayfd 3 -screen 0 $((1366 * scale))x$((768 * scale))x24 -nolisten tcp -noreset 2>/dev/null &
+  xvfb=$!
+  exec 3>&-
+  for _ in $(seq 100); do [[ $(wc -l < "$work/display") -ge 1 ]] && break; sleep 0.1; done
+  export DISPLAY=":$(cat "$work/display")" NO_AT_BRIDGE=1 VELTON_DIAGNOSTICS=1 GDK_SCALE=$scale
+  turning=$(play "$media/plain.mp3")
+  grep -q 'diag: turntable on in' "$log" || echo "the record did not turn" >&2
+  covered=$(play "$media/covered.mp3")
+  # The record may turn for a moment until the cover is read.
+  grep 'diag: turntable' "$log" | tail -1 | grep -q ' on in' && echo "the record turns over the cover" >&2
+  echo "scale $scale: record turning $turning %, with a cover $covered % of one core over $seconds s;" \
+    "the record costs $(awk -v a="$turning" -v b="$covered" 'BEGIN {printf "%.2f", a - b}') %"
+done

@@ -1,0 +1,62 @@
+// The turntable shown in the cover box while a track without cover art
+// plays: five layer images (deck, disc, highlight, label, tone arm)
+// assembled in a composite kept per window at the box's device size, so
+// that each 16 ms tick only turns two same-size pictures and copies one
+// opaque block into the back buffer.
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "platform/image.h"
+#include "render/painter.h"
+#include "render/record_motion.h"
+
+namespace velton {
+
+struct Application;
+struct Window;
+
+inline constexpr int kTurntableLayers = 5;
+// In drawing order.
+inline constexpr const char* kTurntableLayerNames[kTurntableLayers] = {
+    "base", "record_disc", "record_highlight", "record_label", "tonearm"};
+// The arm turns about this point of the box (fractions of its width and height).
+inline constexpr double kArmPivotX = 0.82, kArmPivotY = 0.236;
+
+// The finished picture and the layers pre-scaled to its size.
+struct recordComposite {
+  paintBacking Surface;
+  std::array<platform::BitmapRef, kTurntableLayers> Layers;
+  // Where each layer can draw anything at all (device pixels, turns
+  // included), so that a tick touches no pixel a layer leaves transparent.
+  std::array<Rect, kTurntableLayers> Reach;
+  int Width = 0, Height = 0;
+};
+
+// Ready for width x height device pixels: true at once when it already is;
+// otherwise rebuilt, and false (nothing kept) when a layer is missing or a
+// surface cannot be made.
+bool ensure(recordComposite& c, int width, int height);
+void close(recordComposite& c);
+
+// The folder of the layer files beside the executable; empty without an application.
+std::string TurntableFolder();
+// The layer "<folder>/<name>.png", read once per process (a miss too).
+const platform::Bitmap* turntableImage(const std::string& name);
+// Every layer file is there and readable.
+bool turntableAvailable();
+
+// Draws the turntable in the box through the window's composite; false when
+// any layer was not drawn, so that the caller draws the placeholder.
+bool Turntable(Painter& p, Window& w, Box b);
+// The same straight onto the painter, without the composite.
+bool turntableLayers(Painter& p, const Window& w, Box b);
+
+// The turntable timer's tick at now: turns the record and repaints the art
+// region while the turntable shows and plays; otherwise puts the arm at rest.
+void TurntableTick(Application& app, Window& w, recordMotion::TimePoint now);
+// Whether the turntable animates now (the timer's condition).
+bool turntableActive(const Application& app, const Window& w);
+
+}  // namespace velton

@@ -1,0 +1,286 @@
+// The turning record: its motion on a test clock, the composite against the
+// layers drawn straight, missing art, and the timer in a running window.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cmath>
+#include <filesystem>
+
+#include "app/player_fixture.h"
+#include "app/window_proc.h"
+#include "render/art.h"
+#include "render/paint_buffer.h"
+#include "render/palette.h"
+#include "render/turntable.h"
+#include "render/widgets.h"
+#include "render_probe.h"
+
+namespace velton {
+namespace {
+
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+
+// Any point far from the clock's zero, which means unset.
+const Clock::time_point kStart = Clock::time_point{} + 1000h;
+
+double angleGap(double a, double b) {
+  const double d = std::fmod(std::fabs(a - b), 360.0);
+  return std::min(d, 360 - d);
+}
+
+TEST(RecordMotionTest, TheRecordTurnsFiftyDegreesASecondButNotAcrossAStall) {
+  recordMotion m;
+  advance(m, kStart);
+  EXPECT_EQ(m.RecordAngle, 0);  // the first tick only starts the clock
+  advance(m, kStart + 100ms);
+  EXPECT_NEAR(m.RecordAngle, 5, 1e-9);
+  // A gap of 0.3 s (a stalled loop) leaves the angle but moves the clock on.
+  advance(m, kStart + 400ms);
+  EXPECT_NEAR(m.RecordAngle, 5, 1e-9);
+  EXPECT_EQ(m.RecordLastTick, kStart + 400ms);
+  // Nor does a clock that went backwards or stood still.
+  advance(m, kStart + 400ms);
+  advance(m, kStart + 350ms);
+  EXPECT_NEAR(m.RecordAngle, 5, 1e-9);
+  // 7.2 s of steady 16 ms ticks make one whole turn.
+  recordMotion turn;
+  turn.RecordAngle = 123;
+  auto t = kStart;
+  advance(turn, t);
+  for (int i = 0; i < 450; ++i) {
+    t += 16ms;
+    advance(turn, t);
+    EXPECT_GE(turn.RecordAngle, 0);
+    EXPECT_LT(turn.RecordAngle, 360);
+  }
+  EXPECT_LT(angleGap(turn.RecordAngle, 123), 1e-6);
+}
+
+TEST(RecordMotionTest, TheArmTwitchesOnItsScheduleAndRestsWhenStopped) {
+  recordMotion m;
+  std::vector<Clock::time_point> starts, ends;
+  double peak = 0;
+  Clock::time_point peakAt{};
+  // One-millisecond ticks, so the times fall on the schedule itself.
+  for (auto t = kStart; t <= kStart + 40s; t += 1ms) {
+    const bool twitching = m.ArmTwitchStart != Clock::time_point{};
+    advance(m, t);
+    if (!twitching && m.ArmTwitchStart != Clock::time_point{}) starts.push_back(t);
+    if (twitching && m.ArmTwitchStart == Clock::time_point{}) {
+      ends.push_back(t);
+      EXPECT_EQ(m.ArmAngle, 0);
+    }
+    if (starts.size() == 1 && m.ArmAngle > peak) {
+      peak = m.ArmAngle;
+      peakAt = t;
+    }
+  }
+  ASSERT_GE(starts.size(), 8u);
+  EXPECT_EQ(starts[0], kStart + 3200ms);
+  EXPECT_NEAR(peak, 0.3, 1e-9);
+  EXPECT_EQ(peakAt, starts[0] + 80ms);
+  EXPECT_EQ(ends[0], starts[0] + 160ms);
+  const std::chrono::milliseconds gaps[] = {3700ms, 4400ms, 5100ms, 3600ms, 4300ms, 5000ms, 3500ms};
+  for (size_t i = 0; i < std::size(gaps); ++i) {
+    EXPECT_EQ(starts[i + 1] - ends[i], gaps[i]) << "gap " << i;
+  }
+  // Pausing puts the arm at rest and forgets the clock, not the angle or count.
+  const double angle = m.RecordAngle;
+  const int count = m.ArmTwitchCount;
+  m.ArmAngle = 0.2;
+  rest(m);
+  EXPECT_EQ(m.ArmAngle, 0);
+  EXPECT_EQ(m.RecordLastTick, Clock::time_point{});
+  EXPECT_EQ(m.RecordAngle, angle);
+  EXPECT_EQ(m.ArmTwitchCount, count);
+  // Resuming waits 3.2 s again before the next twitch.
+  const auto resume = kStart + 100s;
+  advance(m, resume);
+  EXPECT_EQ(m.ArmNextTwitch, resume + 3200ms);
+}
+
+// The layers drawn at build time, as the player finds them beside itself.
+struct TurntableArtTest : PublishedAppTest {
+  void SetUp() override {
+    PublishedAppTest::SetUp();
+    app.ExeDir = std::filesystem::path(VELTON_ART_DIR).parent_path();
+    w.Kind = MediaKind::Music;
+  }
+  void TearDown() override {
+    close(w.RecordComposite);
+    PublishedAppTest::TearDown();
+  }
+};
+
+TEST_F(TurntableArtTest, TheCompositeDrawsWhatTheLayersDrawnStraightDraw) {
+  ASSERT_TRUE(turntableAvailable()) << TurntableFolder();
+  for (double scale : {1.0, 2.0}) {
+    const Box box{20.3, 20.6, 190, 190};
+    w.Record.RecordAngle = 37;
+    w.Record.ArmAngle = 0.3;
+    Canvas composite(460, 460, scale), direct(460, 460, scale);
+    EXPECT_TRUE(Turntable(composite.p, w, box));
+    Fill(direct.p, box, PaletteColour(palette::panel));
+    EXPECT_TRUE(turntableLayers(direct.p, w, box));
+    composite.finish();
+    direct.finish();
+    EXPECT_EQ(w.RecordComposite.Width, std::lround(190 * scale));
+    // Scaling each layer once before turning it differs from turning the
+    // full-size picture only by filtering: a few levels on average, and
+    // large only on a thin edge.
+    const Rect r = deviceRect(box, scale);
+    long long sum = 0;
+    int far = 0, n = 0;
+    for (int y = r.Top; y < r.Bottom; ++y) {
+      for (int x = r.Left; x < r.Right; ++x) {
+        const uint32_t a = composite.at(x, y), b = direct.at(x, y);
+        int worst = 0;
+        for (int shift : {0, 8, 16}) {
+          const int d = std::abs(channel(a, shift) - channel(b, shift));
+          sum += d;
+          worst = std::max(worst, d);
+        }
+        far += worst > 48 ? 1 : 0;
+        ++n;
+      }
+    }
+    EXPECT_LT(double(sum) / (3.0 * n), 3.0) << scale;
+    EXPECT_LT(far, n / 100) << scale;
+    // The composite is opaque over the whole box, with nothing outside it.
+    EXPECT_EQ(composite.at(r.Left - 2, r.Top + 50), 0xFFFFFFFFu);
+    EXPECT_EQ(composite.at(r.Right + 1, r.Top + 50), 0xFFFFFFFFu);
+    EXPECT_EQ(composite.at(r.Left + 1, r.Top + 1) >> 24, 0xFFu);
+  }
+}
+
+TEST_F(TurntableArtTest, TheRecordTurnsInThePictureAndTheCompositeFollowsTheBoxSize) {
+  auto picture = [&](double angle, double side) {
+    w.Record.RecordAngle = angle;
+    Canvas c(220, 220, 1);
+    EXPECT_TRUE(Turntable(c.p, w, Box{10, 10, side, side}));
+    c.finish();
+    return c.pixels;
+  };
+  const auto still = picture(0, 190);
+  EXPECT_EQ(picture(0, 190), still);
+  EXPECT_NE(picture(90, 190), still);
+  EXPECT_EQ(w.RecordComposite.Width, 190);
+  // A window narrowed until the cover box is 145 units rebuilds it.
+  picture(0, 145);
+  EXPECT_EQ(w.RecordComposite.Width, 145);
+  EXPECT_EQ(w.RecordComposite.Height, 145);
+}
+
+TEST_F(TurntableArtTest, AMissingLayerGivesThePlaceholderAndIsNotLookedForAgain) {
+  testing::TempDir exe;
+  std::filesystem::create_directories(exe / "assets/turntable");
+  for (const char* name : kTurntableLayerNames) {
+    if (std::string(name) == "record_label") continue;
+    std::filesystem::copy_file(std::string(VELTON_ART_DIR) + "/turntable/" + name + ".png",
+                               exe / "assets/turntable/" + name + ".png");
+  }
+  app.ExeDir = exe.path;
+  Canvas c(220, 220, 1);
+  EXPECT_FALSE(Turntable(c.p, w, Box{10, 10, 190, 190}));
+  EXPECT_FALSE(turntableLayers(c.p, w, Box{10, 10, 190, 190}));
+  EXPECT_FALSE(turntableAvailable());
+  const int lookups = IconFileLookups();
+  EXPECT_FALSE(Turntable(c.p, w, Box{10, 10, 190, 190}));
+  EXPECT_EQ(IconFileLookups(), lookups);
+  c.finish();
+}
+
+// The timer in a running music window: it runs only while the record can
+// turn, and each tick repaints the art region alone.
+struct TurntableTimerTest : PlayerFixture {
+  void SetUp() override {
+    withoutEngine();
+    std::filesystem::create_directories(dir / "assets");
+    std::filesystem::copy(std::string(VELTON_ART_DIR) + "/turntable", dir / "assets/turntable");
+    ASSERT_TRUE(start());
+    Window& w = music();
+    app().Ready = true;
+    w.Queue.Add({"/m/a.mp3"});
+    w.Queue.Current = 0;
+    w.State = 3;
+    w.ArtBox = Box{40, 102, 190, 190};
+  }
+  Window& music() { return *app().MusicWindow; }
+  bool timerRuns() {
+    const auto* rec = headless::Find(music().Hwnd);
+    return rec != nullptr && rec->Timers.count(kRecordTimer) == 1 &&
+           rec->Timers.at(kRecordTimer) == kRecordTimerMS;
+  }
+};
+
+TEST_F(TurntableTimerTest, TheTimerRunsOnlyWhileACoverlessTrackPlaysInTheWindow) {
+  Window& w = music();
+  UpdateRecordTimer(app(), w);
+  EXPECT_TRUE(timerRuns());
+  EXPECT_TRUE(w.RecordTimer);
+  struct Case {
+    const char* what;
+    void (*change)(Window&);
+    void (*undo)(Window&);
+  } cases[] = {
+      {"paused", [](Window& x) { x.State = 4; }, [](Window& x) { x.State = 3; }},
+      {"fullscreen", [](Window& x) { x.Fullscreen = true; },
+       [](Window& x) { x.Fullscreen = false; }},
+      {"cover",
+       [](Window& x) { x.Art = loadArt(std::string(VELTON_ART_DIR) + "/turntable/base.png"); },
+       [](Window& x) { x.Art.reset(); }},
+      {"no track", [](Window& x) { x.Queue.Current = -1; }, [](Window& x) { x.Queue.Current = 0; }},
+  };
+  for (const Case& c : cases) {
+    w.Record.ArmAngle = 0.2;
+    w.Record.RecordAngle = 42;
+    c.change(w);
+    UpdateRecordTimer(app(), w);
+    EXPECT_FALSE(timerRuns()) << c.what;
+    EXPECT_EQ(w.Record.ArmAngle, 0) << c.what;
+    EXPECT_EQ(w.Record.RecordAngle, 42) << c.what;  // it resumes where it stopped
+    c.undo(w);
+    UpdateRecordTimer(app(), w);
+    EXPECT_TRUE(timerRuns()) << c.what;
+  }
+}
+
+TEST_F(TurntableTimerTest, EachTickTurnsTheRecordAndInvalidatesOnlyTheArtRegion) {
+  Window& w = music();
+  UpdateRecordTimer(app(), w);
+  const auto* rec = headless::Find(w.Hwnd);
+  auto tick = [&](Clock::time_point now) { TurntableTick(app(), w, now); };
+  const size_t before = rec->InvalidatedRects.size();
+  w.PaintDirty = 0;
+  // The window's timer message is the tick, on the real clock.
+  Event e;
+  e.type = EventType::Timer;
+  e.timerID = kRecordTimer;
+  windowProc(app(), w, e);
+  EXPECT_EQ(w.PaintDirty, kDirtyArt);
+  w.Record = recordMotion{};
+  tick(kStart);
+  tick(kStart + 100ms);
+  EXPECT_GT(w.Record.RecordAngle, 0);
+  EXPECT_EQ(w.PaintDirty, kDirtyArt);
+  ASSERT_GT(rec->InvalidatedRects.size(), before);
+  const Rect want = deviceRect(artRegion(w), w.Scale);
+  for (size_t i = before; i < rec->InvalidatedRects.size(); ++i) {
+    const Rect& r = rec->InvalidatedRects[i];
+    EXPECT_EQ(r.Left, want.Left);
+    EXPECT_EQ(r.Top, want.Top);
+    EXPECT_EQ(r.Right, want.Right);
+    EXPECT_EQ(r.Bottom, want.Bottom);
+  }
+  // A tick that arrives while the record may not turn puts the arm to rest.
+  w.State = 4;
+  w.Record.ArmAngle = 0.2;
+  const double angle = w.Record.RecordAngle;
+  tick(kStart + 200ms);
+  EXPECT_EQ(w.Record.ArmAngle, 0);
+  EXPECT_EQ(w.Record.RecordAngle, angle);
+}
+
+}  // namespace
+}  // namespace velton
