@@ -12,6 +12,7 @@
 #include "render/palette.h"
 #include "render/playlist_layout.h"
 #include "render/setup_card.h"
+#include "render/visualizer_panel.h"
 #include "render/widgets.h"
 
 namespace velton {
@@ -61,8 +62,7 @@ void Music(Painter& p, Application& app, Window& w, double width, double height)
   MusicDynamic(p, app, w, kDirtyWave);
   w.Hits.push_back(Hit{"seek", l.Wave, music_texts::kSeekTip});
 
-  // The visualizer's place: its frame, empty until the visualizer draws in it.
-  Round(p, colourOf(palette::well), colourOf(palette::stroke), l.Visualizer, 9);
+  VisualizerArea(p, app, w, l.Visualizer);
   Transport(p, w, false, l.Transport);
   VolumeBar(p, w, l.Volume);
   Button(p, w, "rate", "", RateLabel(w.Rate), false, l.Rate);

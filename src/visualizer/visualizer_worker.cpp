@@ -220,7 +220,7 @@ std::string visualStatusText(int state, bool ok, bool hasSource, const visualStr
 }
 
 std::unique_ptr<visualWorker> newVisualWorker(const Context& parent, bool bgra,
-                                              std::function<void()> notify, VisualImage image0,
+                                              std::function<bool()> notify, VisualImage image0,
                                               VisualImage image1,
                                               std::shared_ptr<catLibrary> catArt) {
   auto w = std::make_unique<visualWorker>();
@@ -256,7 +256,7 @@ std::optional<visualWorkerInput> takeInput(visualWorker& w) {
 void signal(visualWorker& w) {
   if (!w.notify) return;
   bool expected = false;
-  if (w.pending.compare_exchange_strong(expected, true)) w.notify();
+  if (w.pending.compare_exchange_strong(expected, true) && !w.notify()) w.pending.store(false);
 }
 
 void stop(visualWorker& w) {

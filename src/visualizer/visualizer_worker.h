@@ -78,7 +78,8 @@ struct visualWorker {
   Context ctx;
   std::thread task;
   std::atomic<bool> pending{false};
-  std::function<void()> notify;
+  // False when the notice could not be posted: the next frame tries again.
+  std::function<bool()> notify;
 
   // Optional art shared by every canvas of the process (the cat's poses).
   std::shared_ptr<catLibrary> catArt;
@@ -86,7 +87,7 @@ struct visualWorker {
 
 // Starts the task with a child of parent. notify runs on the worker's thread.
 std::unique_ptr<visualWorker> newVisualWorker(const Context& parent, bool bgra,
-                                              std::function<void()> notify, VisualImage image0,
+                                              std::function<bool()> notify, VisualImage image0,
                                               VisualImage image1,
                                               std::shared_ptr<catLibrary> catArt = nullptr);
 

@@ -33,6 +33,7 @@ struct workerFixture {
           std::lock_guard<std::mutex> lock(mu);
           ++notices;
           cv.notify_all();
+          return true;
         },
         a, b);
   }
