@@ -52,18 +52,23 @@ struct VisualRuntime {
   uint64_t presented = 0;  // frames shown, for the diagnostics line
 };
 
-void visualRuntimeRelease::operator()(VisualRuntime* r) const { delete r; }
+void visualRuntimeRelease::operator()(VisualRuntime* r) const {
+  delete r;
+}
 
 namespace {
 
-int roundHalfAway(double v) { return static_cast<int>(std::lround(v)); }
+int roundHalfAway(double v) {
+  return static_cast<int>(std::lround(v));
+}
 
 void stopRendering(VisualRuntime& rt) {
   if (rt.worker) {
     stop(*rt.worker);
     rt.worker.reset();
   }
-  for (paintBacking& s : rt.surfaces) close(s);
+  for (paintBacking& s : rt.surfaces)
+    close(s);
   rt.width = rt.height = 0;
   rt.sequence = 0;
   rt.frames = 0;
@@ -153,8 +158,7 @@ void paint(Window& owner, VisualRuntime& rt, const Event& e) {
   if (w - c - 18 >= 24) {
     Text(p, f.Status, PaletteColour(palette::muted), LineStyle(9), Box{9, y, w - c - 18, 19});
   }
-  Text(p,
-       visualRateText(cfg.FPS, f.Playing, rt.measuredFPS, cfg.Mode, f.Mode, cfg.CatCharacter),
+  Text(p, visualRateText(cfg.FPS, f.Playing, rt.measuredFPS, cfg.Mode, f.Mode, cfg.CatCharacter),
        PaletteColour(palette::faint), LineStyle(9, 400, kAlignRight), Box{w - c, y, c - 7, 19});
   Finish(p);
 }

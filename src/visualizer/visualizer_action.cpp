@@ -45,7 +45,8 @@ bool VisualizerAction(Application& app, Window& w, const std::string& id) {
   // character reaches its worker now, and one turned off stops.
   const bool off = !app.Prefs.Visualizer.Enabled;
   std::vector<Window*> windows;
-  for (auto& [handle, win] : app.Windows) windows.push_back(win.get());
+  for (auto& [handle, win] : app.Windows)
+    windows.push_back(win.get());
   for (Window* win : windows) {
     if (id == "vis:toggle" && off && win->Kind == MediaKind::Music && win->Fullscreen) {
       FullscreenToggle(app, *win);
