@@ -35,6 +35,9 @@ constexpr auto kResizeSettle = std::chrono::milliseconds(200);
 struct VisualRuntime {
   WindowHandle hwnd = 0;
   visualHostStream stream;
+  // The stream a refill of the same track replaced, shown until the new one
+  // has its first frame so the picture does not go blank.
+  std::shared_ptr<visualStream> retiring;
   std::unique_ptr<visualWorker> worker;
   std::array<paintBacking, 2> surfaces;
   int width = 0, height = 0;
@@ -237,6 +240,7 @@ void CloseVisualizer(Application& app, Window& w) {
   VisualRuntime& rt = *w.Visualizer;
   stopRendering(rt);
   dropVisualStream(rt.stream);
+  rt.retiring.reset();
   if (rt.hwnd != 0) {
     app.VisualHosts.erase(rt.hwnd);
     platform::ShowChildWindow(rt.hwnd, false);
@@ -275,14 +279,26 @@ void VisualizerTick(Application& app, Window& w, TimePoint now) {
   tick.input.Rate = w.Rate;
   tick.input.SyncAt = w.VisualSyncTime;
   tick.now = now;
+  const std::shared_ptr<visualStream> before = rt.stream.stream;
+  const std::string beforePath = rt.stream.path;
+  const int beforeGeneration = rt.stream.generation;
   std::shared_ptr<const VLC> vlc = app.VLC;
   tickVisualStream(rt.stream, tick, [&app, vlc](const std::string& path, double startMS) {
     return startVisualStream(vlc, app.Ctx, app.Workers, path, startMS);
   });
 
+  if (rt.stream.stream != before) {
+    const bool refill =
+        before && rt.stream.path == beforePath && rt.stream.generation == beforeGeneration;
+    rt.retiring = refill ? before : nullptr;
+  }
+  if (rt.retiring && (!rt.stream.stream || rt.stream.stream->status().frames > 0)) {
+    rt.retiring.reset();
+  }
+
   visualWorkerInput in;
   in.Config = cfg;
-  in.Source = rt.stream.stream;
+  in.Source = rt.retiring ? rt.retiring : rt.stream.stream;
   in.Clock = tick.input;
   in.Volume = w.Muted ? 0 : w.Volume / 100.0;
   submit(*rt.worker, std::move(in));

@@ -46,6 +46,14 @@ TEST_F(PlayerE2E, ThePanelAnimatesWhileATrackPlaysAndStandsStillWhenPaused) {
   const std::string still = capture();
   std::this_thread::sleep_for(300ms);
   EXPECT_TRUE(capture() == still) << "the paused picture moved";
+
+  // The panel's close button turns the visualizer off: it stops and frees
+  // its surfaces, and the pointer reached the button through the picture's
+  // window laid beside it.
+  // The button's centre in a 1600 x 1000 window: the panel ends at x 1197.
+  x.Run("xdotool mousemove --window " + id + " 1173 453 click 1");
+  EXPECT_TRUE(waitLog("diag: action vis:toggle", 5s)) << log();
+  EXPECT_TRUE(waitLog("diag: visualizer closed", 5s)) << log();
 }
 
 }  // namespace
