@@ -34,6 +34,13 @@ void postUI(std::function<void()> fn) {
   platform::WakeDispatcher();
 }
 
+bool tryPostUI(std::function<void()> fn) {
+  Application* app = App();
+  if (app == nullptr || app->Ctx.Cancelled() || !app->UI.TryPut(std::move(fn))) return false;
+  platform::WakeDispatcher();
+  return true;
+}
+
 bool DrainUI(Application& app) {
   for (int i = 0; i < kUIBatch; ++i) {
     auto fn = app.UI.TryGet();

@@ -70,6 +70,8 @@ struct Application {
   Context Ctx;  // cancelled at shutdown and when the last window is gone
   std::map<WindowHandle, std::unique_ptr<Window>> Windows;
   std::map<WindowHandle, OverlayWindow> Overlays;
+  // Each visualizer child window and the window it belongs to.
+  std::map<WindowHandle, WindowHandle> VisualHosts;
   Window* SettingsWindow = nullptr;
   Window* MusicWindow = nullptr;
   Window* VideoWindow = nullptr;
@@ -114,6 +116,8 @@ void PublishApp(Application* app);
 // Hands a closure to the UI thread. From any thread; waits while the queue is
 // full and gives up only when the application context is cancelled.
 void postUI(std::function<void()> fn);
+// Never waits: false when the queue is full or the application is going.
+bool tryPostUI(std::function<void()> fn);
 
 // Runs at most one batch of queued closures; true when a full batch ran, so
 // more may wait behind it.

@@ -283,6 +283,7 @@ void SetArt(Window& w, const std::string& path) {
 void RequestClose(Application& app, Window& w) {
   if (w.Closing) return;
   w.Closing = true;
+  CloseVisualizer(app, w);
   if (w.WaveCancel) w.WaveCancel();
   platform::KillWindowTimer(w.Hwnd, kMetaTimer);
   platform::KillWindowTimer(w.Hwnd, kRecordTimer);

@@ -23,6 +23,7 @@
 #include "render/geometry.h"
 #include "render/painter.h"
 #include "render/turntable.h"
+#include "app/visualizer_host.h"
 #include "visualizer/visualizer_clock.h"
 #include "wave/wave_presentation.h"
 
@@ -34,6 +35,8 @@ struct Window {
   // visualizer
   TimePoint VisualSyncTime{};  // sampling time of the last accepted position
   uint64_t VisualSeekSerial = 0;
+  VisualRuntimeRef Visualizer;  // while the visualizer shows
+  Box VisualBox;                // the panel as last painted; empty when not shown
 
   // handles
   WindowHandle Hwnd = 0;

@@ -1,5 +1,7 @@
 #include "app/window_proc.h"
 
+#include "app/visualizer_host.h"
+
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -31,6 +33,7 @@ constexpr double kStallMS = 16;  // one frame at 60 Hz
 
 void destroyed(Application& app, Window& w) {
   const WindowHandle h = w.Hwnd;
+  CloseVisualizer(app, w);
   w.Art.reset();
   CloseBuffers(w);
   if (app.SettingsWindow == &w) app.SettingsWindow = nullptr;
@@ -136,7 +139,10 @@ intptr_t windowProc(Application& app, Window& w, const Event& e) {
       return FrameHitTest(w, e.point, cw / w.Scale, ch / w.Scale, platform::IsMaximized(w.Hwnd));
     }
     case EventType::Timer:
-      if (w.Kind == MediaKind::Music && e.timerID == kMetaTimer) RequestMeta(app, w);
+      if (w.Kind == MediaKind::Music && e.timerID == kMetaTimer) {
+        RequestMeta(app, w);
+        VisualizerTick(app, w, std::chrono::steady_clock::now());
+      }
       if (w.Kind == MediaKind::Music && e.timerID == kRecordTimer) {
         TurntableTick(app, w, std::chrono::steady_clock::now());
       }
@@ -189,7 +195,15 @@ intptr_t HandleWindowEvent(WindowHandle h, const Event& e) {
   Application* app = App();
   if (app == nullptr) return 0;
   Window* w = FindWindow(*app, h);
-  if (w == nullptr) return HandleOverlayEvent(h, e);
+  if (w == nullptr) {
+    Window* owner = VisualHostOwner(*app, h);
+    if (owner == nullptr) return HandleOverlayEvent(h, e);
+    intptr_t result = 0;
+    const auto start = std::chrono::steady_clock::now();
+    RunGuarded(*app, [&] { result = visualWindowProc(*app, *owner, e); });
+    timed(*app, start, e.type);
+    return result;
+  }
   intptr_t result = 0;
   const auto start = std::chrono::steady_clock::now();
   RunGuarded(*app, [&] { result = windowProc(*app, *w, e); });

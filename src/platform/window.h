@@ -81,12 +81,15 @@ void SetFrameTheme(WindowHandle h, bool dark);
 enum class ChildKind {
   VideoHost,  // a native window the engine draws video into; takes no input
   Overlay,    // drawn by the application over the video; gets its own Paint events
+  Visualizer,  // gets its own Paint events; the pointer passes through to the parent
 };
 
 // A hidden child window at 0, 0 sized 1 x 1. 0 on failure. Child windows go
 // with their parent.
 WindowHandle CreateChildWindow(WindowHandle parent, ChildKind kind);
 void MoveChildWindow(WindowHandle child, Rect r);
+// Destroys a child window before its parent goes.
+void DestroyChildWindow(WindowHandle child);
 void ShowChildWindow(WindowHandle child, bool show);
 // Above its siblings.
 void RaiseChildWindow(WindowHandle child);

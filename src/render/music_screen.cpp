@@ -13,6 +13,7 @@
 #include "render/palette.h"
 #include "render/playlist_layout.h"
 #include "render/setup_card.h"
+#include "render/visualizer_panel.h"
 #include "render/widgets.h"
 
 namespace velton {
@@ -78,7 +79,7 @@ void Music(Painter& p, Application& app, Window& w, double width, double height)
     w.WaveBox = l.Wave;
     MusicDynamic(p, app, w, kDirtyWave);
     w.Hits.push_back(Hit{"seek", l.Wave, music_texts::kSeekTip});
-    EmptyVisualizer(p, l.Visualizer);
+    VisualizerArea(p, app, w, l.Visualizer);
   } else {
     // The set-up card stands over the top of the main card; what lay under
     // it would show cut in half above and below, so it waits for the engine.

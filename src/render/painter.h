@@ -63,6 +63,16 @@ void copyBacking(paintBacking& dest, int dx, int dy, const paintBacking& source,
 bool presentBacking(Painter& dest, int dx, int dy, const paintBacking& source, Rect r);
 // A picture that shares the backing's pixels and outlives it; null without a surface.
 platform::BitmapRef backingBitmap(const paintBacking& b);
+// The pixels of a backing for another thread to write: B, G, R, A bytes,
+// rows stride bytes apart; null without a surface. Whoever writes them calls
+// backingWritten before the backing is drawn from again.
+uint8_t* BackingMemory(paintBacking& b, int& stride);
+// Tells the backend that the pixels changed behind its back (it may keep
+// copies of what it last drew).
+void backingWritten(paintBacking& b);
+// Stretches the top-left width x height device pixels of the backing over
+// the device rectangle dest, smoothly filtered, replacing what was there.
+void stretchBacking(Painter& p, const paintBacking& source, int width, int height, Rect dest);
 
 // round(v * S), halves away from zero.
 int I(const Painter& p, double v);

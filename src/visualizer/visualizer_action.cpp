@@ -1,6 +1,11 @@
 #include "visualizer/visualizer_action.h"
 
+#include <chrono>
+#include <vector>
+
 #include "app/application.h"
+#include "app/visualizer_host.h"
+#include "app/window.h"
 #include "platform/shell.h"
 #include "visualizer/visualizer_choices.h"
 
@@ -36,8 +41,22 @@ bool VisualizerAction(Application& app, Window& w, const std::string& id) {
   }
   Normalize(app.Prefs.Visualizer);
   SavePrefs(app);
-  // The live visualizer (its panel, its worker and the music fullscreen)
-  // takes the new setting from the next paint on.
+  // Every window's visualizer follows at once: a new mode, rate or
+  // character reaches its worker now, and one turned off stops.
+  const bool off = !app.Prefs.Visualizer.Enabled;
+  std::vector<Window*> windows;
+  for (auto& [handle, win] : app.Windows)
+    windows.push_back(win.get());
+  for (Window* win : windows) {
+    if (id == "vis:toggle" && off && win->Kind == MediaKind::Music && win->Fullscreen) {
+      FullscreenToggle(app, *win);
+    }
+    if (win->Kind != MediaKind::Music || (off && !win->Fullscreen)) {
+      CloseVisualizer(app, *win);
+    } else if (win->Visualizer) {
+      VisualizerTick(app, *win, std::chrono::steady_clock::now());
+    }
+  }
   RefreshAll(app);
   return true;
 }

@@ -231,6 +231,8 @@ TEST_F(MusicScreenTest, FiveDigitRowNumbersStayInTheirBox) {
 }
 
 TEST_F(MusicScreenTest, TheEmptyVisualizerPanelHasNoOutline) {
+  // Turned off, the panel's place stays as an empty panel at rest.
+  app.Prefs.Visualizer.Enabled = false;
   const Canvas c = draw(1000, 760);
   const Box v = musicLayout(1000, 760).Visualizer;
   ASSERT_GT(v.H, 40);

@@ -588,6 +588,11 @@ void MoveChildWindow(WindowHandle child, Rect r) {
   }
 }
 
+void DestroyChildWindow(WindowHandle child) {
+  headless::WindowRecord* w = live(child);
+  if (w != nullptr && w->Parent != 0) w->Destroyed = true;
+}
+
 void ShowChildWindow(WindowHandle child, bool show) {
   if (headless::WindowRecord* w = live(child)) w->Visible = show;
 }

@@ -138,7 +138,12 @@ WindowHandle CreateChildWindow(WindowHandle parent, ChildKind kind) {
 
   const gpointer t = gtk::tag(c->Handle);
   g_signal_connect(c->Widget, "destroy", G_CALLBACK(gtk::onChildDestroy), t);
-  if (kind == ChildKind::VideoHost) {
+  if (kind == ChildKind::Visualizer) {
+    // Painted like an overlay; the pointer is handled as over the video host.
+    g_signal_connect(c->Widget, "draw", G_CALLBACK(gtk::onOverlayDraw), t);
+    gtk_widget_add_events(c->Widget, GDK_POINTER_MOTION_MASK);
+    g_signal_connect(c->Widget, "motion-notify-event", G_CALLBACK(gtk::onHostMotion), t);
+  } else if (kind == ChildKind::VideoHost) {
     g_signal_connect(c->Widget, "draw", G_CALLBACK(gtk::onVideoDraw), nullptr);
     // Moves only: presses are left to fall through to the window's area.
     gtk_widget_add_events(c->Widget, GDK_POINTER_MOTION_MASK);
@@ -157,6 +162,9 @@ WindowHandle CreateChildWindow(WindowHandle parent, ChildKind kind) {
   GdkWindow* gw = gtk_widget_get_window(c->Widget);
   if (gw != nullptr) {
     gdk_window_ensure_native(gw);
+    // Presses and the wheel fall through to the window's area below, where
+    // the application hit-tests them.
+    if (kind == ChildKind::Visualizer) gdk_window_set_pass_through(gw, TRUE);
     if (kind == ChildKind::VideoHost) {
       // The server fills exposed parts at once, before any draw handler runs.
       G_GNUC_BEGIN_IGNORE_DEPRECATIONS
@@ -179,6 +187,11 @@ void MoveChildWindow(WindowHandle child, Rect r) {
   gtk_fixed_move(GTK_FIXED(nw->Fixed), c->Widget, r.Left / gs, r.Top / gs);
   gtk_widget_set_size_request(c->Widget, std::max(1, (r.Right - r.Left) / gs),
                               std::max(1, (r.Bottom - r.Top) / gs));
+}
+
+void DestroyChildWindow(WindowHandle child) {
+  // Its record goes in the destroy handler.
+  if (gtk::NativeChild* c = gtk::findChild(child)) gtk_widget_destroy(c->Widget);
 }
 
 void ShowChildWindow(WindowHandle child, bool show) {

@@ -253,6 +253,45 @@ void blitPaint(Painter& dest, const paintBacking& source, Rect r) {
   presentBacking(dest, r.Left, r.Top, source, r);
 }
 
+uint8_t* BackingMemory(paintBacking& b, int& stride) {
+  stride = 0;
+  if (!b.Surface) return nullptr;
+  cairo_surface_flush(b.Surface->Surface);
+  stride = cairo_image_surface_get_stride(b.Surface->Surface);
+  return cairo_image_surface_get_data(b.Surface->Surface);
+}
+
+void backingWritten(paintBacking& b) {
+  if (b.Surface) cairo_surface_mark_dirty(b.Surface->Surface);
+}
+
+void stretchBacking(Painter& p, const paintBacking& source, int width, int height, Rect dest) {
+  cairo_t* cr = ctx(p);
+  const int dw = dest.Right - dest.Left, dh = dest.Bottom - dest.Top;
+  if (cr == nullptr || !source.Surface || width <= 0 || height <= 0 || dw <= 0 || dh <= 0) return;
+  cairo_save(cr);
+  cairo_rectangle(cr, dest.Left, dest.Top, dw, dh);
+  cairo_clip(cr);
+  cairo_translate(cr, dest.Left, dest.Top);
+  cairo_scale(cr, double(dw) / width, double(dh) / height);
+  cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+  // The drawn part alone, so the filter at its edges never reaches the
+  // stale pixels beside it.
+  cairo_surface_t* part =
+      cairo_surface_create_for_rectangle(source.Surface->Surface, 0, 0, width, height);
+  cairo_set_source_surface(cr, part, 0, 0);
+  cairo_pattern_t* pat = cairo_get_source(cr);
+  // Good (not best): a box filter on downscales, bilinear on the usual
+  // upscale of 640 x 360; best costs several times more per frame.
+  cairo_pattern_set_filter(pat, CAIRO_FILTER_GOOD);
+  // The edge pixels repeat instead of fading into transparency.
+  cairo_pattern_set_extend(pat, CAIRO_EXTEND_PAD);
+  cairo_rectangle(cr, 0, 0, width, height);
+  cairo_fill(cr);
+  cairo_restore(cr);
+  cairo_surface_destroy(part);
+}
+
 bool presentBacking(Painter& dest, int dx, int dy, const paintBacking& source, Rect r) {
   cairo_t* cr = ctx(dest);
   if (cr == nullptr || !source.Surface) return false;

@@ -1,0 +1,322 @@
+#include "app/visualizer_host.h"
+
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <mutex>
+#include <utility>
+
+#include "app/application.h"
+#include "app/window.h"
+#include "app/window_proc.h"
+#include "base/diagnostics.h"
+#include "platform/window.h"
+#include "render/painter.h"
+#include "render/palette.h"
+#include "visualizer/visual_modes.h"
+#include "visualizer/visual_stream.h"
+#include "visualizer/visualizer_resolution.h"
+#include "visualizer/visualizer_worker.h"
+
+namespace velton {
+
+namespace {
+
+using SteadyClock = std::chrono::steady_clock;
+
+constexpr uint32_t kNoFrame = 0xFF070C17;
+constexpr const char* kIdleText = "曲を再生すると音に連動します";
+// A new surface size waits this long unchanged before the worker is rebuilt,
+// so a live window drag does not rebuild it on every step.
+constexpr auto kResizeSettle = std::chrono::milliseconds(200);
+
+}  // namespace
+
+struct VisualRuntime {
+  WindowHandle hwnd = 0;
+  visualHostStream stream;
+  // The stream a refill of the same track replaced, shown until the new one
+  // has its first frame so the picture does not go blank.
+  std::shared_ptr<visualStream> retiring;
+  std::unique_ptr<visualWorker> worker;
+  std::array<paintBacking, 2> surfaces;
+  int width = 0, height = 0;
+  Rect box{};
+  Box inner;  // the panel's inner box as last asked, window units
+  paintBacking back;
+  uint64_t sequence = 0;
+  int frames = 0;
+  TimePoint fpsEpoch{};
+  double measuredFPS = 0;
+  bool playing = false;
+  // A size asked for but not yet built, and since when.
+  visualSize pendingSize;
+  TimePoint pendingSince{};
+  uint64_t presented = 0;  // frames shown, for the diagnostics line
+};
+
+void visualRuntimeRelease::operator()(VisualRuntime* r) const {
+  delete r;
+}
+
+namespace {
+
+int roundHalfAway(double v) {
+  return static_cast<int>(std::lround(v));
+}
+
+void stopRendering(VisualRuntime& rt) {
+  if (rt.worker) {
+    stop(*rt.worker);
+    rt.worker.reset();
+  }
+  for (paintBacking& s : rt.surfaces)
+    close(s);
+  rt.width = rt.height = 0;
+  rt.sequence = 0;
+  rt.frames = 0;
+  rt.measuredFPS = 0;
+  rt.fpsEpoch = TimePoint{};
+}
+
+bool startRendering(Application& app, VisualRuntime& rt, visualSize size) {
+  stopRendering(rt);
+  std::array<VisualImage, 2> images{};
+  for (int i = 0; i < 2; ++i) {
+    if (!ensure(rt.surfaces[i], size.Width, size.Height)) return false;
+    int stride = 0;
+    uint8_t* pix = BackingMemory(rt.surfaces[i], stride);
+    if (pix == nullptr) return false;
+    images[i] = VisualImage{pix, stride, size.Width, size.Height};
+  }
+  rt.width = size.Width;
+  rt.height = size.Height;
+  const WindowHandle child = rt.hwnd;
+  // Never waits for room in the UI queue: the UI thread may be waiting in
+  // stop for this very worker. A notice that does not fit is tried again
+  // with the next frame.
+  auto notify = [child] {
+    return tryPostUI([child] {
+      Application* a = App();
+      if (a != nullptr && a->VisualHosts.count(child) != 0) platform::InvalidateWindow(child);
+    });
+  };
+  rt.worker = newVisualWorker(app.Ctx, true, notify, images[0], images[1]);
+  return true;
+}
+
+void paint(Window& owner, VisualRuntime& rt, const Event& e) {
+  if (e.painter == nullptr) return;
+  const int cw = e.painter->Width, ch = e.painter->Height;
+  if (cw <= 0 || ch <= 0 || !ensure(rt.back, cw, ch)) return;
+  const double scale = owner.Scale > 0 ? owner.Scale : 1;
+  Painter p = painterOnBacking(rt.back, e.painter, Rect{0, 0, cw, ch}, scale);
+  visualRenderedFrame f;
+  f.Status = kIdleText;
+  if (rt.worker) {
+    // Read under the lock: the worker cannot publish into this surface
+    // meanwhile, and the stretch has finished reading when it returns.
+    std::lock_guard<std::mutex> lock(rt.worker->mu);
+    f = rt.worker->front;
+    if (f.Index >= 0) {
+      backingWritten(rt.surfaces[f.Index]);
+      stretchBacking(p, rt.surfaces[f.Index], f.Width, f.Height, Rect{0, 0, cw, ch});
+    }
+  }
+  const TimePoint now = SteadyClock::now();
+  if (f.Index >= 0 && f.Sequence != rt.sequence) {
+    rt.sequence = f.Sequence;
+    ++rt.presented;
+    if (f.Playing) {
+      if (rt.fpsEpoch == TimePoint{}) {
+        rt.fpsEpoch = now;
+        rt.frames = 0;
+      } else {
+        ++rt.frames;
+      }
+      const double secs = std::chrono::duration<double>(now - rt.fpsEpoch).count();
+      if (secs >= 1) {
+        rt.measuredFPS = rt.frames / secs;
+        rt.frames = 0;
+        rt.fpsEpoch = now;
+        Diag("visualizer %.1f fps mode %d presented %llu", rt.measuredFPS, f.Mode,
+             static_cast<unsigned long long>(rt.presented));
+      }
+    } else {
+      rt.fpsEpoch = TimePoint{};
+    }
+  }
+  rt.playing = f.Playing;
+
+  const double w = cw / scale, h = ch / scale;
+  if (f.Index < 0) Fill(p, Box{0, 0, w, h}, kNoFrame);
+  const VisualPreferences& cfg = App()->Prefs.Visualizer;
+  double c = 92;
+  if (cfg.Mode == kVisualModeDance || cfg.Mode == kVisualModeAuto) {
+    c = std::min(210.0, std::max(100.0, w - 18));
+  } else if (cfg.Mode == kVisualModeRhythmFall) {
+    c = 145;
+  }
+  const double y = h - 23;
+  if (w - c - 18 >= 24) {
+    Text(p, f.Status, PaletteColour(palette::muted), LineStyle(9), Box{9, y, w - c - 18, 19});
+  }
+  Text(p, visualRateText(cfg.FPS, f.Playing, rt.measuredFPS, cfg.Mode, f.Mode, cfg.CatCharacter),
+       PaletteColour(palette::faint), LineStyle(9, 400, kAlignRight), Box{w - c, y, c - 7, 19});
+  Finish(p);
+}
+
+}  // namespace
+
+std::string visualRateText(int fps, bool playing, double measuredFPS, int modeSetting,
+                           int drawnMode, const std::string& character) {
+  char buf[64];
+  if (playing && measuredFPS > 0) {
+    std::snprintf(buf, sizeof buf, "%.0f / %d fps", measuredFPS, fps);
+  } else {
+    std::snprintf(buf, sizeof buf, "%d fps 目標", fps);
+  }
+  std::string s = buf;
+  if (modeSetting == kVisualModeRhythmFall) s += " · RF-M2";
+  if (drawnMode == kVisualModeDance) s += " · CAT-2 HD1024 R1 / " + character;
+  return s;
+}
+
+Window* VisualHostOwner(Application& app, WindowHandle child) {
+  const auto it = app.VisualHosts.find(child);
+  return it == app.VisualHosts.end() ? nullptr : FindWindow(app, it->second);
+}
+
+bool ensureVisualHost(Application& app, Window& w, Box inner) {
+  if (!w.Visualizer) w.Visualizer.reset(new VisualRuntime);
+  VisualRuntime& rt = *w.Visualizer;
+  rt.inner = inner;
+  if (rt.hwnd == 0) {
+    rt.hwnd = platform::CreateChildWindow(w.Hwnd, platform::ChildKind::Visualizer);
+    if (rt.hwnd == 0) {
+      CloseVisualizer(app, w);
+      return false;
+    }
+    app.VisualHosts[rt.hwnd] = w.Hwnd;
+  }
+  const double s = w.Scale > 0 ? w.Scale : 1;
+  const Rect box{roundHalfAway(inner.X * s), roundHalfAway(inner.Y * s),
+                 roundHalfAway((inner.X + inner.W) * s), roundHalfAway((inner.Y + inner.H) * s)};
+  if (box.Left != rt.box.Left || box.Top != rt.box.Top || box.Right != rt.box.Right ||
+      box.Bottom != rt.box.Bottom) {
+    rt.box = box;
+    platform::MoveChildWindow(rt.hwnd, box);
+  }
+  // Device pixels: the surfaces match what the screen shows.
+  const visualSize size =
+      visualBackingSize(app.Prefs.Visualizer.Mode, box.Right - box.Left, box.Bottom - box.Top, 1);
+  const bool sameSize = size.Width == rt.width && size.Height == rt.height;
+  if (!rt.worker || !sameSize) {
+    const TimePoint now = SteadyClock::now();
+    bool build = !rt.worker;
+    if (!build) {
+      // Settle first: meanwhile the old frame is shown stretched.
+      if (!(size == rt.pendingSize)) {
+        rt.pendingSize = size;
+        rt.pendingSince = now;
+      } else if (now - rt.pendingSince >= kResizeSettle) {
+        build = true;
+      }
+    }
+    if (build) {
+      rt.pendingSize = visualSize{};
+      if (!startRendering(app, rt, size)) {
+        CloseVisualizer(app, w);
+        return false;
+      }
+    }
+  }
+  platform::ShowChildWindow(rt.hwnd, true);
+  return true;
+}
+
+void CloseVisualizer(Application& app, Window& w) {
+  if (!w.Visualizer) return;
+  VisualRuntime& rt = *w.Visualizer;
+  stopRendering(rt);
+  dropVisualStream(rt.stream);
+  rt.retiring.reset();
+  if (rt.hwnd != 0) {
+    app.VisualHosts.erase(rt.hwnd);
+    platform::ShowChildWindow(rt.hwnd, false);
+    platform::DestroyChildWindow(rt.hwnd);
+  }
+  close(rt.back);
+  w.Visualizer.reset();
+  Diag("visualizer closed");
+}
+
+void VisualizerTick(Application& app, Window& w, TimePoint now) {
+  if (w.Kind != MediaKind::Music) return;
+  const VisualPreferences& cfg = app.Prefs.Visualizer;
+  if (w.Closing || (!cfg.Enabled && !w.Fullscreen) || !app.Ready ||
+      !visualPanelFits(w.VisualBox.W, w.VisualBox.H) || platform::IsMinimized(w.Hwnd)) {
+    CloseVisualizer(app, w);
+    return;
+  }
+  if (!w.Visualizer || !w.Visualizer->worker) return;
+  VisualRuntime& rt = *w.Visualizer;
+  // A size that waited out a drag is built now.
+  if (rt.pendingSize.Width > 0 && now - rt.pendingSince >= kResizeSettle) {
+    if (!ensureVisualHost(app, w, rt.inner)) return;
+  }
+
+  visualHostTick tick;
+  const TrackRef track = CurrentTrack(w);
+  if (track) tick.path = track->Path;
+  tick.generation = w.Generation;
+  tick.engineLoaded = app.VLC != nullptr;
+  tick.input.State = w.State;
+  tick.input.Generation = w.Generation;
+  tick.input.SeekSerial = w.VisualSeekSerial;
+  tick.input.Position = static_cast<double>(w.Time);
+  tick.input.Length = static_cast<double>(w.Length);
+  tick.input.Rate = w.Rate;
+  tick.input.SyncAt = w.VisualSyncTime;
+  tick.now = now;
+  const std::shared_ptr<visualStream> before = rt.stream.stream;
+  const std::string beforePath = rt.stream.path;
+  const int beforeGeneration = rt.stream.generation;
+  std::shared_ptr<const VLC> vlc = app.VLC;
+  tickVisualStream(rt.stream, tick, [&app, vlc](const std::string& path, double startMS) {
+    return startVisualStream(vlc, app.Ctx, app.Workers, path, startMS);
+  });
+
+  if (rt.stream.stream != before) {
+    const bool refill =
+        before && rt.stream.path == beforePath && rt.stream.generation == beforeGeneration;
+    rt.retiring = refill ? before : nullptr;
+  }
+  if (rt.retiring && (!rt.stream.stream || rt.stream.stream->status().frames > 0)) {
+    rt.retiring.reset();
+  }
+
+  visualWorkerInput in;
+  in.Config = cfg;
+  in.Source = rt.retiring ? rt.retiring : rt.stream.stream;
+  in.Clock = tick.input;
+  in.Volume = w.Muted ? 0 : w.Volume / 100.0;
+  submit(*rt.worker, std::move(in));
+}
+
+intptr_t visualWindowProc(Application& app, Window& owner, const Event& e) {
+  VisualRuntime* rt = owner.Visualizer.get();
+  if (rt == nullptr) return 0;
+  switch (e.type) {
+    case EventType::Paint:
+      if (rt->worker) clearPending(*rt->worker);
+      paint(owner, *rt, e);
+      return 0;
+    case EventType::KeyDown:
+      return windowProc(app, owner, e);
+    default:
+      return 0;
+  }
+}
+
+}  // namespace velton

@@ -1,0 +1,60 @@
+// The live visualizer in the real GTK music window: a playing track makes
+// the panel's picture change frame after frame, and a pause stills it.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <thread>
+
+#include "e2e/e2e_fixture.h"
+
+namespace velton {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::Eventually;
+
+TEST_F(PlayerE2E, ThePanelAnimatesWhileATrackPlaysAndStandsStillWhenPaused) {
+  const std::string song = dir / "song.mp3";
+  // Clicks: a steady tone could draw the same spectrum frame after frame.
+  ASSERT_EQ(testing::MakeClicks(song, 30), "");
+  launch({song});
+  const std::string id = waitWindow("VELTON Music");
+  ASSERT_FALSE(id.empty()) << log();
+  // Room for the panel: it shows only from 240 x 124 units.
+  x.Run("xdotool windowmove " + id + " 0 0 windowsize " + id + " 1600 1000");
+  ASSERT_TRUE(waitLog("diag: state 3 in \"VELTON Music\"", 20s)) << log();
+  ASSERT_TRUE(waitLog("diag: visualizer ", 10s)) << log();
+
+  // A strip through the middle of the picture.
+  const std::string file = dir / "panel.rgba";
+  auto capture = [&] {
+    x.Run("import -window " + id + " -crop 800x200+300+560 -depth 8 rgba:" + file);
+    return testing::ReadFile(file);
+  };
+  const std::string a = capture();
+  ASSERT_EQ(a.size(), 800u * 200u * 4u);
+  EXPECT_TRUE(Eventually([&] { return capture() != a; }, 3s)) << "the picture stood still";
+  if (const char* keep = std::getenv("VELTON_KEEP_SHOT")) {
+    x.Run(std::string("import -window ") + id + " " + keep);
+  }
+
+  x.Run("xdotool key --window " + id + " space");
+  ASSERT_TRUE(waitLog("diag: state 4 in \"VELTON Music\"", 10s)) << log();
+  // Two captures in a row that agree: paused, the picture stands still.
+  EXPECT_TRUE(Eventually([&] { return capture() == capture(); }, 5s));
+  std::this_thread::sleep_for(300ms);
+  const std::string still = capture();
+  std::this_thread::sleep_for(300ms);
+  EXPECT_TRUE(capture() == still) << "the paused picture moved";
+
+  // The panel's close button turns the visualizer off: it stops and frees
+  // its surfaces, and the pointer reached the button through the picture's
+  // window laid beside it.
+  // The button's centre in a 1600 x 1000 window: the panel ends at x 1197.
+  x.Run("xdotool mousemove --window " + id + " 1173 453 click 1");
+  EXPECT_TRUE(waitLog("diag: action vis:toggle", 5s)) << log();
+  EXPECT_TRUE(waitLog("diag: visualizer closed", 5s)) << log();
+}
+
+}  // namespace
+}  // namespace velton

@@ -1,0 +1,217 @@
+#include "visualizer/visualizer_worker.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace velton {
+namespace {
+
+using namespace std::chrono_literals;
+
+// Two surfaces of plain memory and a worker drawing into them; the notice
+// counts publications so a test can wait for the next one.
+struct workerFixture {
+  std::vector<uint8_t> mem0, mem1;
+  std::mutex mu;
+  std::condition_variable cv;
+  int notices = 0;
+  Context app = NewContext();
+  std::unique_ptr<visualWorker> w;
+
+  explicit workerFixture(int width = 320, int height = 180)
+      : mem0(static_cast<size_t>(width) * height * 4), mem1(mem0.size()) {
+    const VisualImage a{mem0.data(), width * 4, width, height};
+    const VisualImage b{mem1.data(), width * 4, width, height};
+    w = newVisualWorker(
+        app, true,
+        [this] {
+          std::lock_guard<std::mutex> lock(mu);
+          ++notices;
+          cv.notify_all();
+          return true;
+        },
+        a, b);
+  }
+  ~workerFixture() { stop(*w); }
+
+  // Waits for a publication past sequence; presents it as the host would.
+  visualRenderedFrame next(uint64_t after, std::chrono::milliseconds limit = 2000ms) {
+    const auto until = std::chrono::steady_clock::now() + limit;
+    for (;;) {
+      clearPending(*w);
+      visualRenderedFrame f = frontOf(*w);
+      if (f.Sequence > after) return f;
+      std::unique_lock<std::mutex> lock(mu);
+      if (cv.wait_until(lock, until) == std::cv_status::timeout) return frontOf(*w);
+    }
+  }
+};
+
+visualWorkerInput inputOf(int state, double positionMS, uint64_t seek = 1) {
+  visualWorkerInput in;
+  in.Clock.State = state;
+  in.Clock.Generation = 1;
+  in.Clock.SeekSerial = seek;
+  in.Clock.Position = positionMS;
+  in.Clock.Length = 300000;
+  in.Clock.Rate = 1;
+  in.Clock.SyncAt = std::chrono::steady_clock::now();
+  in.Volume = 1;
+  in.Config.FPS = 60;
+  return in;
+}
+
+TEST(VisualizerWorker, TheNewestUnreadInputReplacesTheOlder) {
+  visualWorker w;  // no task: the slot alone
+  submit(w, inputOf(3, 1000));
+  submit(w, inputOf(4, 2000));
+  const auto in = takeInput(w);
+  ASSERT_TRUE(in.has_value());
+  EXPECT_EQ(in->Clock.State, 4);
+  EXPECT_EQ(in->Clock.Position, 2000);
+  EXPECT_FALSE(takeInput(w).has_value());
+}
+
+TEST(VisualizerWorker, TimerPeriodFollowsTheFrameRate) {
+  const auto ms = [](int fps) {
+    return std::chrono::duration<double, std::milli>(visualTimerPeriod(fps)).count();
+  };
+  EXPECT_NEAR(ms(30), 33.33, 0.01);
+  EXPECT_NEAR(ms(60), 16.67, 0.01);
+}
+
+TEST(VisualizerWorker, StatusTextPerState) {
+  const visualStreamStatus fine;
+  visualStreamStatus failed;
+  failed.err = "解析用の音声を開けません";
+  visualStreamStatus empty;
+  empty.done = true;
+  struct row {
+    int state;
+    bool ok, source;
+    visualStreamStatus st;
+    const char* want;
+  };
+  const row rows[] = {
+      {1, false, false, fine, "音声を読み込んでいます…"},
+      {2, false, false, fine, "音声を読み込んでいます…"},
+      {3, true, true, fine, "音声連動"},
+      {3, false, true, fine, "音声を解析しています…"},
+      {3, false, false, fine, "音声を解析しています…"},
+      {3, true, true, failed, "解析用の音声を開けません"},
+      {3, false, true, empty, "この音声の解析データを取得できません"},
+      {4, false, true, fine, "一時停止"},
+      {5, false, false, fine, "停止中"},
+      {6, false, false, fine, "停止中"},
+      {7, false, false, fine, "停止中"},
+      {0, false, false, fine, "曲を再生すると音に連動します"},
+  };
+  for (const row& r : rows) {
+    EXPECT_EQ(visualStatusText(r.state, r.ok, r.source, r.st), r.want) << r.state;
+  }
+}
+
+TEST(VisualizerWorker, PlayingDrawsIntoTheBackSurfaceAtTheFrameRate) {
+  workerFixture f;
+  submit(*f.w, inputOf(3, 1000));
+  visualRenderedFrame a = f.next(0);
+  ASSERT_GE(a.Index, 0);
+  EXPECT_TRUE(a.Playing);
+  EXPECT_EQ(a.Status, "音声を解析しています…");
+  EXPECT_EQ(a.Width, 320);
+  EXPECT_EQ(a.Height, 180);
+  const visualRenderedFrame b = f.next(a.Sequence);
+  EXPECT_GT(b.Sequence, a.Sequence);
+  // Each new frame goes to the surface not on screen.
+  EXPECT_NE(b.Index, a.Index);
+  EXPECT_GE(b.PositionMS, a.PositionMS);
+  // About 60 a second (generous: the machine is shared).
+  const auto start = std::chrono::steady_clock::now();
+  const uint64_t from = frontOf(*f.w).Sequence;
+  std::this_thread::sleep_for(500ms);
+  const double perSecond =
+      (frontOf(*f.w).Sequence - from) /
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  EXPECT_GT(perSecond, 20);
+  EXPECT_LT(perSecond, 70);
+}
+
+TEST(VisualizerWorker, PauseRepublishesTheStatusAndDrawsNothing) {
+  workerFixture f;
+  submit(*f.w, inputOf(3, 1000));
+  f.next(f.next(0).Sequence);
+  submit(*f.w, inputOf(4, 1100));
+  visualRenderedFrame paused;
+  for (uint64_t seq = frontOf(*f.w).Sequence;;) {
+    paused = f.next(seq);
+    ASSERT_GT(paused.Sequence, seq) << "no publication after the pause";
+    if (!paused.Playing) break;
+    seq = paused.Sequence;
+  }
+  EXPECT_EQ(paused.Status, "一時停止");
+  const auto mem0 = f.mem0, mem1 = f.mem1;
+  // Later unchanged paused inputs do nothing; no timer runs.
+  submit(*f.w, inputOf(4, 1100));
+  std::this_thread::sleep_for(150ms);
+  const visualRenderedFrame after = frontOf(*f.w);
+  EXPECT_EQ(after.Sequence, paused.Sequence);
+  EXPECT_EQ(after.Index, paused.Index);
+  EXPECT_TRUE(f.mem0 == mem0 && f.mem1 == mem1) << "a paused worker drew";
+}
+
+TEST(VisualizerWorker, SettingsChangeWhilePausedDrawsOneSilentFrame) {
+  workerFixture f;
+  visualWorkerInput in = inputOf(4, 5000);
+  submit(*f.w, in);
+  const visualRenderedFrame first = f.next(0);
+  ASSERT_GE(first.Index, 0);
+  EXPECT_FALSE(first.Playing);
+  in.Config.Mode = 3;
+  submit(*f.w, in);
+  const visualRenderedFrame changed = f.next(first.Sequence);
+  EXPECT_EQ(changed.Sequence, first.Sequence + 1);
+  EXPECT_NE(changed.Index, first.Index);
+  EXPECT_EQ(changed.Mode, 3);
+  EXPECT_EQ(changed.Status, "一時停止");
+  std::this_thread::sleep_for(100ms);
+  EXPECT_EQ(frontOf(*f.w).Sequence, changed.Sequence);
+}
+
+TEST(VisualizerWorker, SeekWhilePausedRestartsTheClockAndDrawsAtTheNewPlace) {
+  workerFixture f;
+  submit(*f.w, inputOf(4, 5000, 1));
+  const visualRenderedFrame first = f.next(0);
+  EXPECT_NEAR(first.PositionMS, 5000, 1);
+  submit(*f.w, inputOf(4, 90000, 2));
+  const visualRenderedFrame sought = f.next(first.Sequence);
+  EXPECT_EQ(sought.Sequence, first.Sequence + 1);
+  EXPECT_NE(sought.Index, first.Index) << "a seek draws a new frame";
+  EXPECT_NEAR(sought.PositionMS, 90000, 1);
+}
+
+TEST(VisualizerWorker, OneNoticeOutstandingUntilPresented) {
+  workerFixture f;
+  submit(*f.w, inputOf(3, 1000));
+  std::this_thread::sleep_for(200ms);
+  // Nobody presented: a dozen frames were drawn, one notice was posted.
+  EXPECT_GT(frontOf(*f.w).Sequence, 3u);
+  std::lock_guard<std::mutex> lock(f.mu);
+  EXPECT_EQ(f.notices, 1);
+}
+
+TEST(VisualizerWorker, CancellingTheParentEndsTheTask) {
+  workerFixture f;
+  submit(*f.w, inputOf(3, 1000));
+  f.next(0);
+  f.app.Cancel();
+  f.w->task.join();
+  EXPECT_FALSE(f.w->task.joinable());
+}
+
+}  // namespace
+}  // namespace velton
