@@ -8,7 +8,7 @@
 #include "base/diagnostics.h"
 #include "render/palette.h"
 #include "render/widgets.h"
-#include "visualizer/visual_labels.h"
+#include "visualizer/visualizer_choices.h"
 
 namespace velton {
 

@@ -1,24 +1,16 @@
 #include "visualizer/visualizer_choices.h"
 
+#include "visualizer/visual_modes.h"
+
 namespace velton {
 
 const std::vector<std::string>& VisualModeLabels() {
-  static const std::vector<std::string> labels = {"Spectrum / スペクトラム",
-                                                  "Mirror / 上下対称",
-                                                  "Wave / 音声波形",
-                                                  "Horizon / 遠景の波",
-                                                  "Radial / 円形",
-                                                  "Velton / 光の粒子",
-                                                  "Classic / 変形する光",
-                                                  "Tunnel / 光のトンネル",
-                                                  "Starfield / 星空",
-                                                  "City / 音の街",
-                                                  "Record / レコード・リング",
-                                                  "Dance / ネコのダンス",
-                                                  "Hyperdrive / 超ド派手",
-                                                  "Auto / 自動切り替え",
-                                                  "Neon Festival / 光のフェス",
-                                                  "Rhythm Fall / 音ゲー風"};
+  // The mode table is the one place the labels are written.
+  static const std::vector<std::string> labels = [] {
+    std::vector<std::string> out;
+    for (const visualModeInfo& m : visualModeTable()) out.emplace_back(m.Label);
+    return out;
+  }();
   return labels;
 }
 
@@ -42,6 +34,10 @@ const std::vector<std::string>& CatCharacterLabels() {
   static const std::vector<std::string> labels = {"A / Playful Beat", "B / Street Groove",
                                                   "C / Fluffy Party", "D / Neon Future"};
   return labels;
+}
+
+std::string CatCharacterLetter(const std::string& letter) {
+  return std::string(1, static_cast<char>('A' + CatCharacterIndex(letter)));
 }
 
 int CatCharacterIndex(const std::string& letter) {

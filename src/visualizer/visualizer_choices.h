@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-namespace velton {
+#include "visualizer/visual_modes.h"
 
-inline constexpr int kVisualModeCount = 16;
+namespace velton {
 
 // The mode labels in the order of the Mode setting.
 const std::vector<std::string>& VisualModeLabels();
@@ -23,5 +23,7 @@ const std::vector<std::string>& VisualGainLabels();
 const std::vector<std::string>& CatCharacterLabels();
 // The index of a character letter "A".."D"; anything else reads as "A".
 int CatCharacterIndex(const std::string& letter);
+// The letter of a character as the headers show it; anything unknown is "A".
+std::string CatCharacterLetter(const std::string& letter);
 
 }  // namespace velton
