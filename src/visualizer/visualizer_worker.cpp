@@ -77,8 +77,14 @@ void render(visualWorker& w, workerState& s, TimePoint now, bool still) {
   }
   const float v = static_cast<float>(std::clamp(in.Volume, 0.0, 1.0));
   scaleFrame(frame, v);
-  // Falling notes are not fed yet: the chart lookup belongs to its own mode.
   s.canvas.notes = {};
+  const int wanted = in.Config.Mode;
+  if ((wanted == kVisualModeDance || wanted == kVisualModeAuto || wanted == kVisualModeRhythmFall) && in.Source && state == 3 && ok && v > 0) {
+    s.canvas.notes = in.Source->rhythmAt(p, in.Clock.Rate);
+    s.canvas.notes.MS = p;
+    s.canvas.notes.Rate = in.Clock.Rate;
+    s.canvas.notes.Volume = v * in.Config.Gain / 100.0;
+  }
 
   int target = 0;
   {

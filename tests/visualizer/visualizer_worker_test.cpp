@@ -1,5 +1,7 @@
 #include "visualizer/visualizer_worker.h"
 
+#include "visualizer/visual_stream.h"
+
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -211,6 +213,35 @@ TEST(VisualizerWorker, CancellingTheParentEndsTheTask) {
   f.app.Cancel();
   f.w->task.join();
   EXPECT_FALSE(f.w->task.joinable());
+}
+
+// The chart is asked for only by the modes that draw notes, and only while
+// the track plays.
+TEST(VisualizerWorker, OnlyTheNoteModesAskTheStreamForItsRhythm) {
+  struct row {
+    int mode;
+    int state;
+    bool asked;
+  };
+  for (const row r : {row{15, 3, true}, row{11, 3, true}, row{13, 3, true}, row{0, 3, false},
+                      row{14, 3, false}, row{15, 4, false}}) {
+    auto stream = std::make_shared<visualStream>();
+    for (int i = 0; i < 300; ++i) {
+      VisualFrame fr;
+      fr.MS = i * (1000.0 / 30);
+      fr.RMS = i % 15 == 0 ? 0.4f : 0.05f;
+      stream->frames.push_back(fr);
+    }
+    workerFixture f;
+    visualWorkerInput in = inputOf(r.state, 2000);
+    in.Config.Mode = r.mode;
+    in.Source = stream;
+    submit(*f.w, in);
+    f.next(0);
+    f.next(frontOf(*f.w).Sequence, 300ms);
+    std::lock_guard<std::mutex> lock(stream->mu);
+    EXPECT_EQ(stream->rhythm.count > 0, r.asked) << "mode " << r.mode << " state " << r.state;
+  }
 }
 
 }  // namespace
