@@ -409,6 +409,10 @@ int main(int argc, char** argv) {
     setPalette(theme);
     app.Prefs.Theme = theme;
     app.Prefs.Accent = 0;
+    // The live picture comes from the panel's own child window, which these
+    // windows without a desktop do not have: the panel is shown at rest (the
+    // modes themselves are in visualizer/).
+    app.Prefs.Visualizer.Enabled = false;
     // 1000 x 520: a short window, where the waveform's labels reach the transport.
     for (auto [width, height] :
          {std::pair{1000, 600}, std::pair{1920, 1080}, std::pair{1000, 520}}) {
