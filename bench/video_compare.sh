@@ -15,8 +15,8 @@ work=$(mktemp -d)
 pid=
 trap 'kill $pid $xvfb 2>/dev/null || true; rm -rf "$work"' EXIT
 
-command -v mpv >/dev/null || { echo "mpv is missing (scripts/install-deps.sh installs it)" >&2; exit 1; }
 source "$root/bench/xvfb.sh"
+need_mpv
 start_xvfb
 cp "$exe" "$work/velton"
 film=$work/film.mp4
@@ -30,7 +30,6 @@ wait_log() {
   echo "not seen in the log: $1" >&2
   exit 1
 }
-rss() { awk '$1 == "VmRSS:" {print $2}' /proc/"$1"/status; }
 # CPU time in whole nanoseconds (the shared helper prints large sums in
 # exponent form, which shell arithmetic cannot read).
 cpu() { cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{s += $1} END {printf "%.0f\n", s}'; }

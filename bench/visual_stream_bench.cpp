@@ -23,6 +23,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <thread>
 #include <vector>
@@ -242,6 +243,69 @@ void cancellation(Bench& b, int runs) {
               t.front());
 }
 
+// The time from asking for a stream to its first frame, at three places of
+// a 60-minute file, and at the last how its beats line up with the clicks.
+// The files (57 minutes of silence, then 3 minutes of clicks, mono at
+// 22.05 kHz) take minutes to make and are kept in cacheDir.
+void firstFrame(Bench& b, const std::string& cacheDir, int runs) {
+  constexpr double kLead = 3420, kClicks = 180;
+  std::printf(
+      "\n5. First frame after the request in a 60-minute file (median of %d runs; clicks in "
+      "its last 3 minutes)\n",
+      runs);
+  std::filesystem::create_directories(cacheDir);
+  struct Format {
+    const char* name;
+    const char* ext;
+  } formats[] = {{"WAV", ".wav"},   {"MP3", ".mp3"},   {"M4A", ".m4a"},
+                 {"FLAC", ".flac"}, {"Opus", ".opus"}, {"Vorbis", ".ogg"}};
+  const double positions[] = {0, 1800e3, 3470e3};
+  const double lag = analyserLag(kClicks);
+  std::vector<double> clicks;
+  for (double c : testing::ClickTimes(kClicks))
+    clicks.push_back(kLead + c);
+  std::printf("   %-7s %12s %12s %12s %20s\n", "format", "at 0:00", "at 30:00", "at 57:50",
+              "57:50 median/worst");
+  for (const Format& f : formats) {
+    const std::string path = cacheDir + "/hour-clicks" + f.ext;
+    if (!std::filesystem::exists(path)) {
+      testing::ClickOptions o;
+      o.rate = 22050;
+      o.channels = 1;
+      o.leadSeconds = kLead;
+      const std::string err = testing::MakeClicks(path + ".part" + f.ext, kClicks, o);
+      if (!err.empty()) {
+        std::printf("   %s: %s\n", f.name, err.c_str());
+        continue;
+      }
+      std::filesystem::rename(path + ".part" + f.ext, path);
+    }
+    std::printf("   %-7s", f.name);
+    testing::BeatAlignment last;
+    for (const double at : positions) {
+      std::vector<double> t;
+      for (int i = 0; i < runs; ++i) {
+        const auto started = Clock::now();
+        auto s = startVisualStream(b.vlc, NewContext(), b.workers, path, at);
+        double first = -1;
+        while (!s->status().done) {
+          if (first < 0 && s->status().frames > 0) first = ms(Clock::now() - started);
+          std::this_thread::sleep_for(1ms);
+        }
+        if (first < 0 && s->status().frames > 0) first = ms(Clock::now() - started);
+        b.workers.Wait();
+        t.push_back(first);
+        if (at == positions[2])
+          last = testing::AlignBeats(testing::BeatTimes(s->frames), clicks, at + 200,
+                                     (kLead + kClicks - 1.5) * 1000, lag);
+      }
+      std::printf(" %9.0f ms", testing::Median(t));
+    }
+    std::printf(" %9.1f / %5.1f ms (%d of %d)\n", last.medianMS, last.worstMS, last.matched,
+                last.clicks);
+  }
+}
+
 }  // namespace
 }  // namespace velton
 
@@ -256,9 +320,15 @@ int main(int argc, char** argv) {
   Bench b;
   b.vlc = engine.value;
   std::printf("Feature stream through libVLC %s\n", engine.value->Version.c_str());
-  alignment(b);
-  speed(b, runs);
-  memory(b);
-  cancellation(b, std::max(runs, 10));
+  // VELTON_BENCH_ONLY=5 runs the first-frame rows alone.
+  const char* only = std::getenv("VELTON_BENCH_ONLY");
+  const char* media = std::getenv("VELTON_BENCH_MEDIA");
+  if (only == nullptr || std::string(only) != "5") {
+    alignment(b);
+    speed(b, runs);
+    memory(b);
+    cancellation(b, std::max(runs, 10));
+  }
+  firstFrame(b, media != nullptr ? media : "bench-media", std::min(runs, 3));
   return 0;
 }

@@ -16,3 +16,11 @@ stats() { printf '%s\n' "$@" | sort -n | awk '{a[NR]=$1} END {printf "median %s,
 
 # Nanoseconds on a CPU, summed over every thread of the process.
 cpu_ns() { cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{s += $1} END {print s}'; }
+
+# Resident memory of a process in kB.
+rss() { awk '$1 == "VmRSS:" {print $2}' /proc/"$1"/status; }
+
+# The comparisons play the same file in mpv.
+need_mpv() {
+  command -v mpv >/dev/null || { echo "mpv is missing (scripts/install-deps.sh installs it)" >&2; exit 1; }
+}

@@ -1,9 +1,6 @@
 // libFuzzer target for the archive extractor: any bytes as an archive must
 // be refused or unpacked inside the destination, never anywhere else, and
-// never crash. Build with clang (see fuzz/CMakeLists.txt) and run:
-//
-//   build-fuzz/fuzz/extract_fuzz -max_total_time=600 CORPUS-DIR
-#include <stdlib.h>
+// never crash. scripts/fuzz.sh builds and runs it with the others.
 #include <sys/stat.h>
 
 #include <cstdint>
@@ -13,33 +10,14 @@
 
 #include "base/context.h"
 #include "engine/download.h"
+#include "fuzz_input.h"
 
 namespace fs = std::filesystem;
 
-namespace {
-
-const std::string& workDir() {
-  static const std::string dir = [] {
-    char tmpl[] = "/tmp/velton-extract-fuzz-XXXXXX";
-    const char* d = ::mkdtemp(tmpl);
-    if (d == nullptr) std::abort();
-    return std::string(d);
-  }();
-  return dir;
-}
-
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  const std::string work = workDir();
-  const std::string archive = work + "/in.zip";
+  const std::string& work = velton::fuzz::WorkDir();
+  const std::string archive = velton::fuzz::WriteInput("in.zip", data, size);
   const std::string dest = work + "/out";
-  {
-    FILE* f = std::fopen(archive.c_str(), "wb");
-    if (f == nullptr) std::abort();
-    std::fwrite(data, 1, size, f);
-    std::fclose(f);
-  }
   velton::ExtractLimits limits;
   limits.MaxEntries = 200;
   limits.MaxEntryBytes = 1 << 20;

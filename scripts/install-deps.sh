@@ -18,6 +18,8 @@ packages=(
   # (libkissfft-dev only as a yardstick in the visualizer benchmark)
   libgtest-dev libgmock-dev libbenchmark-dev libkissfft-dev xvfb xauth xdotool x11-utils ffmpeg sox imagemagick
   python3 openssl
+  # the fuzz targets (scripts/fuzz.sh): clang with its libFuzzer and sanitizers
+  clang libclang-rt-14-dev
   # the yardstick of bench/video_compare.sh
   mpv
   # the installed launcher is checked with desktop-file-validate, the icon
@@ -27,6 +29,8 @@ packages=(
   # the media remote is driven by playerctl on a session bus of the test's
   # own (dbus-daemon), watched with gdbus
   playerctl dbus-daemon libglib2.0-bin
+  # numbers are tested under a comma-decimal locale, generated from these
+  locales
 )
 
 missing=()
@@ -36,8 +40,10 @@ for p in "${packages[@]}"; do
   fi
 done
 
+here=$(cd "$(dirname "$0")" && pwd)
 if ((${#missing[@]} == 0)); then
   echo "install-deps: all packages present"
+  bash "$here/test-locales.sh"
   exit 0
 fi
 
@@ -46,3 +52,4 @@ if [[ $(id -u) -ne 0 ]]; then sudo="sudo"; fi
 echo "install-deps: installing ${missing[*]}"
 $sudo apt-get update -qq
 DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+bash "$here/test-locales.sh"

@@ -4,10 +4,12 @@
 // 1000 x 600 and 1920 x 1080 per theme, empty, playing and with ten thousand
 // tracks, and the video window at 1280 x 720 (empty, playing with a still
 // frame where the engine's picture goes, before the engine is ready) and its
-// 1920 x 150 bottom overlay per theme, and the settings window's five pages
+// 1920 x 150 bottom overlay per theme, the settings window's five pages
 // per theme at its opening size 920 x 760 (with a shortcut being captured
-// and the cache limit being typed) and at its smallest, 860 x 680, for
-// looking at.
+// and the cache limit being typed) and at its smallest, 860 x 680, and in the
+// folder visualizer every visual mode at moments of an analysed piece of
+// music and the dancing cat
+// (gallery_cat.cpp), for looking at.
 //
 //   velton_gallery OUTPUT-FOLDER [EXECUTABLE-FOLDER]
 //
@@ -22,6 +24,8 @@
 #include "app/application.h"
 #include "app/overlay_proc.h"
 #include "app/window.h"
+#include "gallery_cat.h"
+#include "gallery_visualizer.h"
 #include "media/track.h"
 #include "platform/image.h"
 #include "render/paint_buffer.h"
@@ -411,6 +415,11 @@ int main(int argc, char** argv) {
     std::snprintf(name, sizeof name, "/widgets-vector-theme%d-scale2.0.png", theme);
     (writeSheet(out + name, 2, w) ? written : failed)++;
   }
+  failed += writeVisualizerGallery(out + "/visualizer", written);
+  // The dancing cat, from the poses drawn at build time beside the executable.
+  failed +=
+      writeCatGallery(out + "/visualizer",
+                      (argc > 2 ? std::string(argv[2]) : std::string(".")) + "/assets", written);
   PublishApp(nullptr);
   ReleaseDrawingCaches();
   std::printf("%d pictures in %s\n", written, out.c_str());

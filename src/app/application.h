@@ -78,6 +78,10 @@ struct Application {
   std::shared_ptr<const velton::VLC> VLC;  // set once, when ready
   bool Ready = false;
   bool Booting = false;
+  // A question or notice of the engine preparation is on screen. It waits in
+  // a nested loop, where more open requests can arrive: they join it (they
+  // wait in Pending) instead of stacking another box on it.
+  bool BootAsking = false;
   std::string BootStatus;
   std::vector<OpenRequest> Pending;
   BoundedQueue<std::function<void()>> UI{kUIQueueCapacity};

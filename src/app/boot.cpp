@@ -41,8 +41,22 @@ void prepared(Application& app, Result<std::shared_ptr<velton::VLC>> outcome) {
 
 }  // namespace
 
+namespace {
+
+platform::MessageAnswer askOnce(Application& app, WindowHandle owner, const char* text,
+                                platform::MessageIcon icon,
+                                platform::MessageButtons buttons = platform::MessageButtons::OK) {
+  app.BootAsking = true;
+  const auto answer =
+      platform::ShowMessageBox(FindWindow(app, owner) ? owner : 0, text, icon, buttons);
+  app.BootAsking = false;
+  return answer;
+}
+
+}  // namespace
+
 void Boot(Application& app, WindowHandle owner) {
-  if (app.Ready || app.Booting) return;
+  if (app.Ready || app.Booting || app.BootAsking) return;
   const std::string dir = app.FindEngine ? app.FindEngine(app.DataDir, app.ExeDir)
                                          : FindRuntime(app.DataDir, app.ExeDir);
   if (dir.empty() && !app.ProvisionsEngine) {
@@ -52,15 +66,13 @@ void Boot(Application& app, WindowHandle owner) {
     app.BootStatus = texts::kPrepareFailed;
     Logf("runtime setup: %s", texts::kEngineMissingLog);
     RefreshAll(app);
-    platform::ShowMessageBox(FindWindow(app, owner) ? owner : 0, texts::kEngineMissing,
-                             platform::MessageIcon::Error);
+    askOnce(app, owner, texts::kEngineMissing, platform::MessageIcon::Error);
     return;
   }
   if (dir.empty()) {
     // Nothing leaves the machine without the user's word; the next Boot asks again.
-    const auto answer =
-        platform::ShowMessageBox(FindWindow(app, owner) ? owner : 0, texts::kDownloadConsent,
-                                 platform::MessageIcon::Question, platform::MessageButtons::YesNo);
+    const auto answer = askOnce(app, owner, texts::kDownloadConsent,
+                                platform::MessageIcon::Question, platform::MessageButtons::YesNo);
     if (answer != platform::MessageAnswer::Yes) {
       app.BootStatus = texts::kPrepareLater;
       RefreshAll(app);

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/forward_payload.h"
 #include "platform/instance_channel.h"
 
 namespace velton {
@@ -26,13 +27,9 @@ inline constexpr std::chrono::milliseconds kForwardTimeout{3000};
 // Linux file names are case-sensitive, so the folder keeps its letter case.
 std::string InstanceKey(const std::string& dataDir);
 std::string InstanceName(const std::string& dataDir);
-
-// The arguments as a JSON array of strings, in order, every byte kept:
-// JSON text must be UTF-8, but a file name here is any bytes but zero.
-std::string EncodeForwardPayload(const std::vector<std::string>& args);
-// A JSON array of strings (null is an empty list), each restored byte for
-// byte; nothing for anything else.
-std::optional<std::vector<std::string>> DecodeForwardPayload(std::string_view bytes);
+// The channel of the player serving dataDir, in the user's private folder
+// for it; the folder's error when there is none to be had.
+Result<std::string> InstanceChannelPath(const std::string& dataDir);
 
 // What a second start hands over: its arguments made absolute against its
 // own current folder (which the primary does not share), otherwise as given.
@@ -46,9 +43,12 @@ struct ForwardPolicy {
   std::chrono::milliseconds Timeout = kForwardTimeout;
 };
 
-// True once the primary answered; false after the last failed attempt.
-bool ForwardToPrimary(const std::string& name, const std::vector<std::string>& args,
-                      const ForwardPolicy& policy = {});
+// Answered once the primary answered; Unanswered after the last failed
+// attempt; Stranger at once, with nothing sent, when the process listening
+// under the name belongs to another user.
+platform::SendOutcome ForwardToPrimary(const std::string& path,
+                                       const std::vector<std::string>& args,
+                                       const ForwardPolicy& policy = {});
 
 // On the UI thread: what an accepted forward does.
 void ReceiveForwarded(Application& app, std::vector<std::string> paths);

@@ -57,7 +57,11 @@ Error play(Application& app, Window& w) {
 Error openPath(Application& app, Window* w, const std::string& path) {
   if (!platform::IsRegularFile(path)) return MakeError("no such file");
   if (!KindForPath(path).Known) return MakeError("not a media file the player plays");
-  OpenPaths(app, {path}, w != nullptr ? w->Hwnd : 0, true);
+  // Opened after the call is answered: opening may wait on a question box,
+  // and the caller (and every later call) would wait with it.
+  postUI([&app, path, origin = w != nullptr ? w->Hwnd : 0] {
+    OpenPaths(app, {path}, FindWindow(app, origin) != nullptr ? origin : 0, true);
+  });
   return NoError();
 }
 

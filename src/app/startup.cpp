@@ -97,11 +97,30 @@ bool startGuarded(PlayerProcess& p, const std::vector<std::string>& args,
 
   setPalette(a.Prefs.Theme);
 
-  const std::string name = InstanceName(dataDir);
-  if (platform::AcquireInstanceLock(name, p.Lock) == platform::LockOutcome::Secondary) {
-    if (!ForwardToPrimary(name, ForwardedArguments(args), options.Forward)) {
-      platform::ShowMessageBox(0, texts::kAlreadyRunning, platform::MessageIcon::Information);
-      p.ExitStatus = kExitFailed;
+  // Without a folder only this user can write to, another user could take
+  // the name first and receive what this user opens: no start then.
+  const auto instance = InstanceChannelPath(dataDir);
+  if (!instance.ok()) {
+    Logf("forwarding: %s", instance.err.text.c_str());
+    errorBox(Sprintf(texts::kInstanceFolderUnsafe, instance.err.text.c_str()).c_str());
+    p.ExitStatus = kExitFailed;
+    return false;
+  }
+  const std::string& channelPath = instance.value;
+  if (platform::AcquireInstanceLock(channelPath, p.Lock) == platform::LockOutcome::Secondary) {
+    switch (ForwardToPrimary(channelPath, ForwardedArguments(args), options.Forward)) {
+      case platform::SendOutcome::Answered:
+        break;
+      case platform::SendOutcome::Unanswered:
+        platform::ShowMessageBox(0, texts::kAlreadyRunning, platform::MessageIcon::Information);
+        p.ExitStatus = kExitFailed;
+        break;
+      case platform::SendOutcome::Stranger:
+        Logf("forwarding: %s is held by another user's process; nothing was sent",
+             channelPath.c_str());
+        errorBox(Sprintf(texts::kInstanceHeldByStranger, channelPath.c_str()).c_str());
+        p.ExitStatus = kExitFailed;
+        break;
     }
     return false;
   }

@@ -16,6 +16,15 @@ inline constexpr const char* kNoDataFolder =
 std::string NoDataFolder(std::string_view exePath);
 inline constexpr const char* kAlreadyRunning =
     "VELTONはすでに起動中です。起動が完了してから、もう一度ファイルを開いてください。";
+// %s: what was wrong with the folder (the system's own words).
+inline constexpr const char* kInstanceFolderUnsafe =
+    "起動中のプレーヤーを確かめるためのフォルダを安全に使えません。\n\n%s\n\n"
+    "このフォルダはあなた専用で、ほかのユーザーが書き込めない必要があります。"
+    "フォルダを削除するか、XDG_RUNTIME_DIR を正しく設定してから、もう一度起動してください。";
+// %s: the channel's path.
+inline constexpr const char* kInstanceHeldByStranger =
+    "別のユーザーのプロセスが、起動中のプレーヤーの受け口（%s）を使っています。\n\n"
+    "ファイルは渡していません。このプロセスを終了してから、もう一度起動してください。";
 inline constexpr const char* kNoWindowSystem = "ウインドウを初期化できません";
 inline constexpr const char* kFatalFault =
     "アプリを継続できないエラーが発生しました。\n%s\n\n詳細はローカルの velton.log "

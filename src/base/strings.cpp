@@ -1,14 +1,41 @@
 #include "base/strings.h"
 
 #include <cctype>
+#include <clocale>
 #include <cstdio>
 #include <vector>
+
+#ifndef _WIN32
+#include <locale.h>
+#endif
 
 #include "platform/path_rules.h"
 
 namespace velton {
 
+namespace {
+
+// The C conventions for the duration of one formatting call on this thread:
+// GTK sets the process locale from the environment, and a comma as decimal
+// point would reach engine options ("19,500" read as 19 s), files, logs and
+// labels. Windows' C runtime keeps the C locale unless asked otherwise.
+struct CNumbers {
+#ifndef _WIN32
+  locale_t previous = nullptr;
+  CNumbers() {
+    static const locale_t c = ::newlocale(LC_ALL_MASK, "C", nullptr);
+    if (c != nullptr) previous = ::uselocale(c);
+  }
+  ~CNumbers() {
+    if (previous != nullptr) ::uselocale(previous);
+  }
+#endif
+};
+
+}  // namespace
+
 std::string VSprintf(const char* fmt, va_list args) {
+  const CNumbers c;
   va_list copy;
   va_copy(copy, args);
   const int n = std::vsnprintf(nullptr, 0, fmt, copy);

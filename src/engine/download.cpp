@@ -22,6 +22,11 @@ namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
 constexpr const char* kWorkPrefix = "velton-download-";
+// One element of a path (NAME_MAX, and NTFS's 255 units), and a whole entry
+// name: the engine's own run to about 120 bytes, and with the data folder
+// in front a longer one could pass the system's path limit.
+constexpr size_t kMaxEntrySegmentBytes = 255;
+constexpr size_t kMaxEntryPathBytes = 1024;
 
 bool isSpace(char c) {
   return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
@@ -61,8 +66,24 @@ struct WorkFolder {
   }
 };
 
+// Work folders of attempts that never reached their exit steps (the process
+// was killed mid-download) would keep up to an archive's size each for ever.
+// One attempt runs at a time for a data folder, so any found now is stale.
+void removeStaleWorkFolders(const std::string& runtimeDir) {
+  std::error_code ec;
+  std::vector<fs::path> stale;
+  for (fs::directory_iterator it(runtimeDir, ec), end; !ec && it != end; it.increment(ec)) {
+    if (it->path().filename().string().rfind(kWorkPrefix, 0) == 0) stale.push_back(it->path());
+  }
+  for (const auto& p : stale) {
+    std::error_code ignored;
+    fs::remove_all(p, ignored);
+  }
+}
+
 Result<std::string> makeWorkFolder(const std::string& runtimeDir) {
   if (Error err = platform::MakeDirs(runtimeDir)) return {{}, storageError(err)};
+  removeStaleWorkFolders(runtimeDir);
   std::random_device rd;
   std::mt19937_64 rng((static_cast<uint64_t>(rd()) << 32) ^ rd());
   for (int attempt = 0; attempt < 100; ++attempt) {
@@ -209,12 +230,16 @@ Result<std::string> SafeEntryPath(std::string_view name) {
     if (end == std::string::npos) end = n.size();
     const std::string_view seg(n.data() + start, end - start);
     if (seg == "..") return {{}, bad};
+    // No file system takes a longer name; refused here, it is the archive's
+    // fault and not the data folder's.
+    if (seg.size() > kMaxEntrySegmentBytes) return {{}, bad};
     if (!seg.empty() && seg != ".") {
       if (!out.empty()) out += '/';
       out += seg;
     }
     start = end + 1;
   }
+  if (out.size() > kMaxEntryPathBytes) return {{}, bad};
   return {out, NoError()};
 }
 
@@ -308,13 +333,16 @@ Result<std::string> installUnpacked(const Context& ctx, const std::string& archi
                                     const ProgressFn& progress, const ExtractLimits& limits) {
   const std::string unpacked = JoinPath(work, "unpacked");
   if (Error err = ExtractZIP(ctx, archive, unpacked, limits)) return {{}, err};
+  // An engine is what the engine search would take: the library a regular
+  // file of the right machine beside the rest, not merely something so
+  // named. A folder called like the library would install, report ready
+  // and never load.
   const std::string from = JoinPath(unpacked, kRuntimeFolderName);
-  if (!platform::Exists(JoinPath(from, kEngineLibraryName)))
-    return {{}, MakeError("再生エンジンがZIP内に見つかりません")};
+  if (!validRuntime(from)) return {{}, MakeError("再生エンジンがZIP内に見つかりません")};
   const std::string to = JoinPath(runtimeDir, kRuntimeFolderName);
-  if (platform::Exists(JoinPath(to, kEngineLibraryName))) return {to, NoError()};
-  // A folder without the engine library is not an engine: whatever left it
-  // there, it would only block the move.
+  if (validRuntime(to)) return {to, NoError()};
+  // A folder that is no usable engine is not kept: whatever left it there,
+  // it would only block the move and never be replaced.
   std::error_code ec;
   if (fs::exists(to, ec)) {
     fs::remove_all(to, ec);

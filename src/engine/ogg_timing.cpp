@@ -178,6 +178,76 @@ int64_t oggDurationMS(const std::string& path) {
   return std::max<int64_t>(1, (last.Granule * 1000 + half) / rate);
 }
 
+namespace {
+
+// The first intact page of the stream serial that starts at or after offset
+// and ends a packet (a page that ends none has no position), with where it
+// starts. Looks at most two largest pages far.
+struct foundPage {
+  bool ok = false;
+  int64_t at = 0;
+  OggPage page;
+};
+
+foundPage pageFrom(platform::File f, int64_t size, int64_t offset, uint32_t serial,
+                   std::string& buf) {
+  const int64_t span = std::min<int64_t>(size - offset, 2 * static_cast<int64_t>(kMaxPage));
+  if (span <= 27) return {};
+  buf.resize(static_cast<size_t>(span));
+  if (!readAt(f, offset, buf)) return {};
+  const std::string_view b(buf);
+  for (size_t at = b.find("OggS"); at != std::string_view::npos; at = b.find("OggS", at + 1)) {
+    const OggPage p = readOggPage(b.substr(at));
+    if (p.Valid && p.Serial == serial && p.Granule != -1)
+      return {true, offset + static_cast<int64_t>(at), p};
+  }
+  return {};
+}
+
+}  // namespace
+
+OggPageSpan oggPageAround(const std::string& path, int64_t granule) {
+  auto opened = platform::OpenRegularForRead(path);
+  if (!opened.ok()) return {};
+  openFile f{opened.value};
+  const Result<int64_t> sized = platform::SizeOfFile(f.f);
+  if (!sized.ok()) return {};
+  const int64_t size = sized.value;
+  if (size < 27) return {};
+  std::string head(27, '\0');
+  if (!readAt(f.f, 0, head) || head.compare(0, 4, "OggS") != 0) return {};
+  const uint32_t serial = le32(head, 14);
+  std::string buf;
+  // Narrow down to a stretch that starts before the page holding granule
+  // and is short enough to walk.
+  int64_t lo = 0, hi = size;
+  while (hi - lo > 4 * static_cast<int64_t>(kMaxPage)) {
+    const int64_t mid = lo + (hi - lo) / 2;
+    const foundPage p = pageFrom(f.f, size, mid, serial, buf);
+    if (!p.ok || p.page.Granule >= granule) {
+      hi = mid;
+    } else {
+      lo = mid;
+    }
+  }
+  OggPageSpan span;
+  bool before = false;
+  for (int64_t at = lo; at < size;) {
+    const foundPage p = pageFrom(f.f, size, at, serial, buf);
+    if (!p.ok) break;
+    if (p.page.Granule < granule) {
+      span.Begin = p.page.Granule;
+      before = true;
+    } else {
+      span.End = p.page.Granule;
+      span.Found = before;
+      break;
+    }
+    at = p.at + static_cast<int64_t>(p.page.Length);
+  }
+  return span;
+}
+
 void oggPlayhead::Reset() {
   *this = oggPlayhead{};
 }

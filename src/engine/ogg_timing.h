@@ -38,6 +38,18 @@ OggPage readOggPage(std::string_view bytes);
 // largest-possible page from each end of the file.
 int64_t oggDurationMS(const std::string& path);
 
+// The granule positions of the page that holds granule and of the page
+// before it, in the stream of the file's first page: the page's samples run
+// from Begin (the previous page's position) to End. Found only when both
+// are there. Reads the file by bisection, some dozen pages whatever its
+// length.
+struct OggPageSpan {
+  bool Found = false;
+  int64_t Begin = 0;
+  int64_t End = 0;
+};
+OggPageSpan oggPageAround(const std::string& path, int64_t granule);
+
 struct oggPlayhead {
   visualPlaybackClock clock;
   // The player's seek serial as last seen, and the serial the clock is given:

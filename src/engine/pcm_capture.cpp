@@ -182,13 +182,14 @@ PCMStep PCMCapture::Open(const VLC& engine, const std::string& path, PCMSink sin
   return PCMStep::Ok;
 }
 
-PCMStep PCMCapture::Start(int64_t startMS) {
+PCMStep PCMCapture::Start(int64_t startMS, bool avformat) {
   const auto job = findJob(id);
   if (!job || player == nullptr || media == nullptr) return PCMStep::StartFailed;
   for (const char* o : {":no-video", ":no-spu", ":no-sout-video", ":sout-all=0", ":no-sout-keep",
                         ":file-caching=50"}) {
     v->Option(media, o);
   }
+  if (avformat) v->Option(media, ":demux=avformat");
   if (startMS > 0)
     v->Option(media, Sprintf(":start-time=%.3f", static_cast<double>(startMS) / 1000));
   // no-time-sync must stand inside the memory output's own block: only there

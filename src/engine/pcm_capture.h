@@ -93,8 +93,9 @@ struct PCMCapture {
   // OpenFailed when it cannot make the media.
   PCMStep Open(const VLC& engine, const std::string& path, PCMSink sink);
   // Adds the options and the memory-output chain and plays. startMS > 0
-  // asks the engine to start there (see pcmStartPlan for where it lands).
-  PCMStep Start(int64_t startMS);
+  // asks the engine to start there, avformat to read the file through its
+  // libavformat demuxer (see pcmStartPlan for where it lands).
+  PCMStep Start(int64_t startMS, bool avformat = false);
 
   // The engine's player state (libvlc_state_t as a number).
   int State() const;

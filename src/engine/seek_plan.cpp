@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
+#include <optional>
 
 #include "engine/ogg_timing.h"
 
@@ -144,29 +145,164 @@ int64_t blockSeekMS(const SeekPlan& plan, int64_t ms, int64_t limit) {
   return startMS(k);
 }
 
+namespace {
+
+uint16_t le16(std::string_view b, size_t i) {
+  return static_cast<uint16_t>(byteAt(b, i) | (byteAt(b, i + 1) << 8));
+}
+
+uint32_t be32(std::string_view b, size_t i) {
+  return (uint32_t{byteAt(b, i)} << 24) | (uint32_t{byteAt(b, i + 1)} << 16) |
+         (uint32_t{byteAt(b, i + 2)} << 8) | byteAt(b, i + 3);
+}
+
+// The "fmt " chunk of a RIFF/WAVE head: the rate, and whether the samples
+// are integer PCM (1) or IEEE float (3), also as an extensible header's
+// sub-format.
+void readWAVFormat(std::string_view b, MediaContainer& c) {
+  for (size_t at = 12; at + 8 <= b.size();) {
+    const uint32_t size = le32(b, at + 4);
+    if (b.substr(at, 4) == "fmt ") {
+      if (size < 16 || at + 8 + 16 > b.size()) return;
+      const std::string_view f = b.substr(at + 8);
+      uint16_t tag = le16(f, 0);
+      if (tag == 0xFFFE && size >= 26 && f.size() >= 26) tag = le16(f, 24);
+      c.Rate = le32(f, 4);
+      c.PlainWAV = tag == 1 || tag == 3;
+      return;
+    }
+    // Chunks are padded to an even length.
+    at += 8 + size + (size & 1);
+  }
+}
+
+// The first MPEG audio frame header at b[0]: its rate and samples per
+// frame, and whether the frame is an encoder's Info header.
+void readMPEGFrame(std::string_view b, MediaContainer& c) {
+  static const uint32_t rates[3] = {44100, 48000, 32000};
+  if (b.size() < 4) return;
+  const int version = (byteAt(b, 1) >> 3) & 3;  // 0 MPEG 2.5, 2 MPEG 2, 3 MPEG 1
+  const int layer = (byteAt(b, 1) >> 1) & 3;    // 1 layer III
+  const int rateIndex = (byteAt(b, 2) >> 2) & 3;
+  if (version == 1 || layer == 0 || rateIndex == 3) return;
+  c.Rate = rates[rateIndex] >> (version == 3 ? 0 : version == 2 ? 1 : 2);
+  c.FrameSamples = layer == 1 && version != 3 ? 576 : layer == 3 ? 384 : 1152;
+  // The tag follows the side information, whose length depends on the
+  // version and on whether the frame is mono.
+  const bool mono = (byteAt(b, 3) >> 6) == 3;
+  const size_t side = version == 3 ? (mono ? 17 : 32) : (mono ? 9 : 17);
+  const std::string_view tag = b.size() >= 4 + side + 4 ? b.substr(4 + side, 4) : "";
+  c.ConstantInfo = tag == "Info";
+}
+
+}  // namespace
+
 MediaContainer mediaContainerFromHead(std::string_view b) {
   MediaContainer c;
   if (b.size() >= 12 && b.substr(0, 4) == "RIFF" && b.substr(8, 4) == "WAVE") {
     c.kind = MediaContainer::WAV;
+    readWAVFormat(b, c);
   } else if (b.size() >= 4 && b.substr(0, 4) == "fLaC") {
     c.kind = MediaContainer::FLAC;
+    const SeekPlan plan = seekPlanFromHead(b);
+    c.Rate = plan.Rate;
+    c.BlockFrames = plan.BlockFrames;
+    if (c.Rate == 0 && b.size() >= 21)
+      c.Rate =
+          (uint32_t{byteAt(b, 18)} << 12) | (uint32_t{byteAt(b, 19)} << 4) | (byteAt(b, 20) >> 4);
   } else if (b.size() >= 8 && b.substr(4, 4) == "ftyp") {
     c.kind = MediaContainer::MP4;
-  } else if (b.size() > 27 && b.substr(0, 4) == "OggS") {
-    // The first page holds only the first codec's identification header.
+  } else if (b.size() > 27 && b.substr(0, 4) == "OggS" && b.size() >= 27 + size_t{byteAt(b, 26)}) {
+    // The first page holds only the first codec's identification header. A
+    // file cut inside the page's lacing values is too short to say.
     const std::string_view p = b.substr(27 + size_t{byteAt(b, 26)});
     if (p.size() >= 19 && p.substr(0, 8) == "OpusHead") {
       c.kind = MediaContainer::Opus;
-      c.PreSkip = uint32_t{byteAt(p, 10)} | (uint32_t{byteAt(p, 11)} << 8);
+      c.Rate = 48000;
+      c.PreSkip = le16(p, 10);
     } else if (p.size() >= 16 && p.substr(0, 7) == "\x01vorbis") {
       c.kind = MediaContainer::Vorbis;
       c.Rate = le32(p, 12);
     }
   } else if (b.size() >= 2 && byteAt(b, 0) == 0xFF && (byteAt(b, 1) & 0xE0) == 0xE0) {
     c.kind = MediaContainer::MP3;
+    readMPEGFrame(b, c);
   }
   return c;
 }
+
+namespace {
+
+// Boxes of an MP4 file are read one header at a time, so a large index
+// costs nothing; nesting and counts are bounded against hostile files.
+struct mp4Box {
+  int64_t at = 0;    // where its content starts
+  int64_t end = 0;   // where the box ends
+  std::string type;  // four characters
+};
+
+std::optional<mp4Box> mp4Child(int fd, int64_t at, int64_t end) {
+  if (end - at < 8) return std::nullopt;
+  std::string h(16, '\0');
+  const std::string_view b = readAt(fd, at, h);
+  if (b.size() < 8) return std::nullopt;
+  mp4Box box;
+  box.type = std::string(b.substr(4, 4));
+  uint64_t size = be32(b, 0);
+  int64_t header = 8;
+  if (size == 1) {
+    if (b.size() < 16) return std::nullopt;
+    size = (uint64_t{be32(b, 8)} << 32) | be32(b, 12);
+    header = 16;
+  } else if (size == 0) {
+    size = static_cast<uint64_t>(end - at);
+  }
+  if (size < static_cast<uint64_t>(header) || size > static_cast<uint64_t>(end - at))
+    return std::nullopt;
+  box.at = at + header;
+  box.end = at + static_cast<int64_t>(size);
+  return box;
+}
+
+std::optional<mp4Box> mp4Find(int fd, int64_t at, int64_t end, std::string_view type) {
+  for (int i = 0; i < 4096; ++i) {
+    const auto box = mp4Child(fd, at, end);
+    if (!box) return std::nullopt;
+    if (box->type == type) return box;
+    at = box->end;
+  }
+  return std::nullopt;
+}
+
+// The time scale of the first sound track's media header: the sample rate,
+// as every AAC muxer writes it.
+uint32_t mp4SoundRate(int fd, int64_t size) {
+  const auto moov = mp4Find(fd, 0, size, "moov");
+  if (!moov) return 0;
+  int64_t at = moov->at;
+  for (int i = 0; i < 256; ++i) {
+    const auto trak = mp4Find(fd, at, moov->end, "trak");
+    if (!trak) return 0;
+    at = trak->end;
+    const auto mdia = mp4Find(fd, trak->at, trak->end, "mdia");
+    if (!mdia) continue;
+    const auto hdlr = mp4Find(fd, mdia->at, mdia->end, "hdlr");
+    const auto mdhd = mp4Find(fd, mdia->at, mdia->end, "mdhd");
+    if (!hdlr || !mdhd) continue;
+    std::string h(12, '\0');
+    if (readAt(fd, hdlr->at, h).size() < 12 || h.substr(8, 4) != "soun") continue;
+    // version and flags, then two times of 4 or 8 bytes, then the scale.
+    std::string m(28, '\0');
+    const std::string_view b = readAt(fd, mdhd->at, m);
+    if (b.empty()) continue;
+    const size_t scaleAt = byteAt(b, 0) == 1 ? 20 : 12;
+    if (b.size() < scaleAt + 4) continue;
+    return be32(b, scaleAt);
+  }
+  return 0;
+}
+
+}  // namespace
 
 MediaContainer mediaContainerFor(const std::string& path) {
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
@@ -176,10 +312,16 @@ MediaContainer mediaContainerFor(const std::string& path) {
   if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
     std::string head;
     bool tagged = false;
-    c = mediaContainerFromHead(streamHead(fd, head, tagged));
+    const std::string_view bytes = streamHead(fd, head, tagged);
+    c = mediaContainerFromHead(bytes);
     // Behind an ID3v2 tag anything but FLAC is taken for MPEG audio, whose
     // first frame may sit after padding the tag does not count.
-    if (tagged && c.kind == MediaContainer::Unknown) c.kind = MediaContainer::MP3;
+    if (tagged && c.kind == MediaContainer::Unknown) {
+      const size_t frame = bytes.find('\xFF');
+      if (frame != std::string_view::npos) c = mediaContainerFromHead(bytes.substr(frame));
+      c.kind = MediaContainer::MP3;
+    }
+    if (c.kind == MediaContainer::MP4) c.Rate = mp4SoundRate(fd, st.st_size);
   }
   ::close(fd);
   return c;

@@ -35,16 +35,28 @@ SeekPlan seekPlanFor(const std::string& path);
 // when the plan has no fixed block size.
 int64_t blockSeekMS(const SeekPlan& plan, int64_t ms, int64_t limit);
 
-// What a file holds, as far as the engine's decode of it from the start is
-// concerned: the container and codec, and the figures of its first header
-// that decide where the decoded samples begin.
+// What a file holds, as far as the engine's decode of it is concerned: the
+// container and codec, and the figures of its headers that decide where the
+// decoded samples begin.
 struct MediaContainer {
   enum Kind { Unknown, WAV, MP3, FLAC, Vorbis, Opus, MP4 };
   Kind kind = Unknown;
-  // Sample rate of a Vorbis stream (its identification header), else 0.
+  // The stream's own sample rate, 0 when it could not be read: the "fmt "
+  // chunk, the first MPEG audio frame, STREAMINFO, the Vorbis identification
+  // header, 48000 for Opus, the sound track's media header in MP4.
   uint32_t Rate = 0;
   // Samples at 48 kHz an Opus stream asks the decoder to drop (OpusHead).
   uint32_t PreSkip = 0;
+  // WAV: the samples are integer PCM or IEEE float (also inside an
+  // extensible header), which the engine seeks to the sample.
+  bool PlainWAV = false;
+  // FLAC: the block length when every block has it, else 0.
+  uint32_t BlockFrames = 0;
+  // MPEG audio: samples per frame (1152, or 576 for the half rates), and
+  // whether the first frame is an encoder's Info header, which marks a
+  // constant bit rate (its Xing header marks a variable one).
+  uint32_t FrameSamples = 0;
+  bool ConstantInfo = false;
 };
 
 // Reads the head of bytes (the first bytes of the file, after any ID3v2 tag).

@@ -25,7 +25,11 @@ const std::vector<std::string>& startArguments() {
       // The default resampler drops a fraction of a sample per block, so PCM
       // taken for the waveform and the visualizer slips behind the sound
       // (135 ms over five minutes at 11 kHz); this one does not drift.
-      "--audio-resampler=soxr"};
+      "--audio-resampler=soxr",
+      // Text subtitles that are not UTF-8 (checked first, byte-order mark or
+      // not) are read as Japanese Shift-JIS; the engine's own fallback follows
+      // the user's language and its translations, CP1252 under most.
+      "--subsdec-encoding=CP932"};
   return args;
 }
 

@@ -29,6 +29,9 @@ struct HttpsOptions {
   std::chrono::seconds LowSpeedTime{60};
   // The body is cut off after MaxBytes plus one byte; negative for no limit.
   int64_t MaxBytes = -1;
+  // Tests: act as a client library that has no scheme restriction of its
+  // own, so the client's own refusal of other schemes is what is seen.
+  bool WithoutSchemeOption = false;
 };
 
 // What happened to one GET. Err is set for every outcome but a complete

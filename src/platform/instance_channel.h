@@ -14,8 +14,17 @@
 
 namespace velton::platform {
 
+// The folder that holds the lock and the channel, one only this user can
+// write to: $XDG_RUNTIME_DIR when it is the user's own and private, otherwise
+// a private folder of the user's in the temporary folder ($TMPDIR or /tmp),
+// made when missing. An error when that folder is someone else's or open to
+// others: a name there could be taken by another user first.
+Result<std::string> InstanceFolder();
+
 struct InstanceLock {
-  intptr_t native = -1;
+  intptr_t native = -1;  // the channel's socket, bound while the lock is held
+  intptr_t file = -1;    // the lock file, locked
+  std::string path;      // the socket's path, removed when released
 
   bool held() const { return native >= 0; }
 };
@@ -25,7 +34,9 @@ enum class LockOutcome {
   Secondary,  // another process holds the name
 };
 
-LockOutcome AcquireInstanceLock(const std::string& name, InstanceLock& lock);
+// path names the channel in InstanceFolder; the lock is a file beside it
+// with ".lock" appended.
+LockOutcome AcquireInstanceLock(const std::string& path, InstanceLock& lock);
 void ReleaseInstanceLock(InstanceLock& lock);
 
 // The envelope of a forwarded message, checked by the receiver before it
@@ -63,10 +74,16 @@ void ServeInstanceChannel(InstanceChannel& channel, const Context& ctx,
                           const std::function<Delivery(std::string_view)>& accept,
                           std::chrono::milliseconds timeout);
 
+enum class SendOutcome {
+  Answered,    // the process holding the name answered, whatever the answer
+  Unanswered,  // nobody listens yet, or no answer within the time-out
+  Stranger,    // the listener belongs to another user: nothing was sent
+};
+
 // One delivery attempt to the process holding the name, connection
-// included, bounded by timeout. True when that process answered, whatever
-// the answer (after confirming an acceptance).
-bool SendToInstance(const std::string& name, const ForwardHeader& header, std::string_view payload,
-                    std::chrono::milliseconds timeout);
+// included, bounded by timeout. The listener's user is checked before a
+// byte is sent; an acceptance counts once it is confirmed.
+SendOutcome SendToInstance(const std::string& path, const ForwardHeader& header,
+                           std::string_view payload, std::chrono::milliseconds timeout);
 
 }  // namespace velton::platform

@@ -33,6 +33,10 @@ void close(paintBacking& b);
 std::vector<uint32_t> BackingPixels(const paintBacking& b);
 // Writes the backing as a PNG file; false on failure.
 bool WriteBackingPNG(const paintBacking& b, const std::string& path);
+// Writes 32-bit B, G, R, A pixels (rows stride bytes apart, opaque) as a PNG
+// file; false on failure.
+bool WritePixelsPNG(const uint8_t* pixels, int width, int height, int stride,
+                    const std::string& path);
 
 struct Painter {
   void* Backend = nullptr;  // the platform's drawing context

@@ -8,7 +8,6 @@
 #include "base/strings.h"
 #include "engine/pcm_capture.h"
 #include "engine/pcm_timing.h"
-#include "engine/seek_plan.h"
 #include "platform/files.h"
 #include "visualizer/visualizer_dsp.h"
 
@@ -110,7 +109,7 @@ Error cancelled() {
 
 }  // namespace
 
-std::pair<VisualFrame, bool> visualStream::at(double ms) const {
+std::pair<VisualFrame, bool> visualStream::at(double ms, double* analysedMS) const {
   std::lock_guard<std::mutex> lock(mu);
   if (frames.empty()) return {VisualFrame{}, false};
   size_t low = 0, high = frames.size();
@@ -124,13 +123,16 @@ std::pair<VisualFrame, bool> visualStream::at(double ms) const {
   }
   if (low == 0) {
     if (frames[0].MS - ms > kBeforeFirstMS) return {VisualFrame{}, false};
+    if (analysedMS) *analysedMS = frames[0].MS;
     return {frames[0], true};
   }
   if (low == frames.size()) {
     if (ms - frames.back().MS > kAfterLastMS) return {VisualFrame{}, false};
+    if (analysedMS) *analysedMS = frames.back().MS;
     return {frames.back(), true};
   }
   const VisualFrame& a = frames[low - 1];
+  if (analysedMS) *analysedMS = a.MS;
   const VisualFrame& b = frames[low];
   return {BlendVisualFrames(a, b, (ms - a.MS) / std::max(1.0, b.MS - a.MS)), true};
 }
@@ -167,11 +169,15 @@ Error decodeVisualStream(const Context& ctx, const VLC& vlc, const std::string& 
   // and stopping the player would wait for it for ever.
   if (!platform::IsRegularFile(path)) return MakeError(visualtexts::kOpenFailed);
 
-  // The engine lands a start-time precisely only in WAV files; others are
-  // decoded from an earlier point whose media time is known, and the samples
-  // before the warm-up are let pass.
+  // The engine starts at or a little before the warm-up, where the plan
+  // knows the media time of its first sample; the samples up to the warm-up
+  // are let pass.
   const int64_t feedFrom = std::max<int64_t>(0, std::llround(stream.startMS) - kVisualWarmUpMS);
-  const PCMStartPlan plan = pcmStartPlan(mediaContainerFor(path), feedFrom);
+  const PCMStartPlan plan = pcmStartPlanFor(path, feedFrom);
+  {
+    std::lock_guard<std::mutex> lock(stream.mu);
+    stream.decodeFromMS = plan.FirstSampleMS;
+  }
   auto job = std::make_shared<visualDecodeJob>();
   job->stream = &stream;
   job->skip =
@@ -189,7 +195,8 @@ Error decodeVisualStream(const Context& ctx, const VLC& vlc, const std::string& 
     default:
       return MakeError(visualtexts::kOpenFailed);
   }
-  if (capture.Start(plan.EngineStartMS) != PCMStep::Ok) return MakeError(visualtexts::kStartFailed);
+  if (capture.Start(plan.EngineStartMS, plan.Avformat) != PCMStep::Ok)
+    return MakeError(visualtexts::kStartFailed);
 
   // Progress is counted in samples, not frames: a decode from the start of
   // the file delivers minutes of audio before its first kept frame.

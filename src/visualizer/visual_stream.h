@@ -51,7 +51,7 @@ struct visualStreamStatus {
 };
 
 struct visualStream {
-  mutable std::mutex mu;  // guards frames, err and done
+  mutable std::mutex mu;  // guards frames, err, done and decodeFromMS
   // Ascending MS; room for all of them is reserved at creation so appends
   // never reallocate under the lock.
   std::vector<VisualFrame> frames;
@@ -59,12 +59,18 @@ struct visualStream {
   double startMS = 0;
   std::string err;    // first error text, empty while all is well
   bool done = false;  // the decode task has ended, for whatever reason
+  // Media time of the first sample the engine delivers, once the decode has
+  // chosen where to start it: 0 for a decode from the beginning.
+  double decodeFromMS = 0;
   // Cancels the decode task; any thread, any number of times.
   std::function<void()> cancel;
 
   // The frame at media time ms, blended between its neighbours; the zero
-  // frame and false when the stream holds nothing near ms.
-  std::pair<VisualFrame, bool> at(double ms) const;
+  // frame and false when the stream holds nothing near ms. With analysedMS,
+  // also the MS of the stored frame the answer starts from (the earlier of
+  // the two blended), which moves once per analysed frame however often
+  // the stream is asked: the canvas's band history advances on it.
+  std::pair<VisualFrame, bool> at(double ms, double* analysedMS = nullptr) const;
   visualStreamStatus status() const;
 };
 

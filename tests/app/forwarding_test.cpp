@@ -21,6 +21,9 @@ namespace velton {
 namespace {
 
 using namespace std::chrono_literals;
+using platform::SendOutcome;
+constexpr SendOutcome Answered = SendOutcome::Answered;
+constexpr SendOutcome Unanswered = SendOutcome::Unanswered;
 
 TEST(InstanceKeyTest, SixteenHexDigitsOfTheFolderDigestWithLetterCaseKept) {
   // SHA-256("abc") begins ba7816bf8f01cfea.
@@ -122,11 +125,17 @@ TEST(ForwardPayloadTest, TheEnvelopeMustBeOursAndHoldOneByteToTwoMebibytes) {
   }
 }
 
+// A private folder of the test's own for the channels it makes.
+const std::string& channelFolder() {
+  static const testing::TempDir dir;  // made owner-only, removed at exit
+  return dir.path;
+}
+
 // A primary serving a unique name on a real socket, recording what it is
 // offered and what it delivers.
 struct Primary {
   explicit Primary(bool listen = true, std::chrono::milliseconds timeout = 1000ms)
-      : name("VELTONPlayer-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++)),
+      : name(channelFolder() + "/VELTONPlayer-test-" + std::to_string(counter++)),
         timeout(timeout) {
     EXPECT_EQ(platform::AcquireInstanceLock(name, lock), platform::LockOutcome::Primary);
     if (listen) Listen();
@@ -186,8 +195,8 @@ int rawConnect(const std::string& name, bool nonBlocking = false) {
       ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | (nonBlocking ? SOCK_NONBLOCK : 0), 0);
   sockaddr_un addr{};
   addr.sun_family = AF_UNIX;
-  std::memcpy(addr.sun_path + 1, name.data(), name.size());
-  const auto len = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + 1 + name.size());
+  std::memcpy(addr.sun_path, name.data(), name.size());
+  const auto len = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + name.size() + 1);
   if (::connect(fd, reinterpret_cast<sockaddr*>(&addr), len) != 0) {
     ::close(fd);
     return -1;
@@ -210,8 +219,8 @@ TEST(ForwardingTest, ASecondProcessHandsOverItsArgumentsUnchanged) {
   platform::InstanceLock second;
   EXPECT_EQ(platform::AcquireInstanceLock(primary.name, second), platform::LockOutcome::Secondary);
 
-  EXPECT_TRUE(ForwardToPrimary(primary.name, {"rel/a.mp3", "/x/b.mkv"}));
-  EXPECT_TRUE(ForwardToPrimary(primary.name, {}));
+  EXPECT_EQ(ForwardToPrimary(primary.name, {"rel/a.mp3", "/x/b.mkv"}), Answered);
+  EXPECT_EQ(ForwardToPrimary(primary.name, {}), Answered);
   EXPECT_TRUE(testing::Eventually([&] { return primary.deliveries().size() >= 2; }, 10s));
   EXPECT_EQ(primary.deliveries(),
             (std::vector<std::vector<std::string>>{{"rel/a.mp3", "/x/b.mkv"}, {}}));
@@ -220,12 +229,14 @@ TEST(ForwardingTest, ASecondProcessHandsOverItsArgumentsUnchanged) {
 TEST(ForwardingTest, RefusedMessagesStillEndTheSenderQuietly) {
   Primary primary;
   // Over 2 MiB: refused from its envelope, the payload is never read or decoded.
-  EXPECT_TRUE(ForwardToPrimary(primary.name, {std::string(kForwardLimit, 'a')}));
+  EXPECT_EQ(ForwardToPrimary(primary.name, {std::string(kForwardLimit, 'a')}), Answered);
   // Not ours, or not a list of strings: answered with a refusal.
   const std::string notAList = R"({"paths": ["a.mp3"]})";
-  EXPECT_TRUE(platform::SendToInstance(primary.name, {kForwardTag + 1, 2}, "[]", 1000ms));
-  EXPECT_TRUE(platform::SendToInstance(
-      primary.name, {kForwardTag, static_cast<uint32_t>(notAList.size())}, notAList, 1000ms));
+  EXPECT_EQ(platform::SendToInstance(primary.name, {kForwardTag + 1, 2}, "[]", 1000ms), Answered);
+  EXPECT_EQ(
+      platform::SendToInstance(primary.name, {kForwardTag, static_cast<uint32_t>(notAList.size())},
+                               notAList, 1000ms),
+      Answered);
   EXPECT_EQ(primary.offers(), 1);  // only the well-enveloped object reached decoding
   EXPECT_TRUE(primary.deliveries().empty());
 }
@@ -237,12 +248,12 @@ TEST(ForwardingTest, SenderRetriesUntilThePrimaryListensAndGivesUpAfterTheLastAt
       std::this_thread::sleep_for(200ms);
       late.Listen();
     });
-    EXPECT_TRUE(ForwardToPrimary(late.name, {"a.mp3"}));
+    EXPECT_EQ(ForwardToPrimary(late.name, {"a.mp3"}), Answered);
     starter.join();
   }
   Primary deaf(false);  // holds the name but never answers
   const auto start = std::chrono::steady_clock::now();
-  EXPECT_FALSE(ForwardToPrimary(deaf.name, {"a.mp3"}, ForwardPolicy{5, 20ms, 100ms}));
+  EXPECT_EQ(ForwardToPrimary(deaf.name, {"a.mp3"}, ForwardPolicy{5, 20ms, 100ms}), Unanswered);
   EXPECT_GE(std::chrono::steady_clock::now() - start, 80ms);  // four pauses between five tries
 }
 
@@ -254,7 +265,7 @@ TEST(ForwardingTest, IdleConnectionsDelayNoForwardAndShutdownDropsThemAtOnce) {
     ASSERT_GE(idle.back(), 0);
   }
   // One attempt suffices, and its message is delivered once.
-  EXPECT_TRUE(ForwardToPrimary(primary.name, {"/music/a.mp3"}, ForwardPolicy{1, 0ms, 30s}));
+  EXPECT_EQ(ForwardToPrimary(primary.name, {"/music/a.mp3"}, ForwardPolicy{1, 0ms, 30s}), Answered);
   EXPECT_TRUE(testing::Eventually([&] { return !primary.deliveries().empty(); }, 10s));
   EXPECT_EQ(primary.deliveries(), (std::vector<std::vector<std::string>>{{"/music/a.mp3"}}));
 
@@ -288,7 +299,7 @@ TEST(ForwardingTest, AnAttemptItsSenderGaveUpOnIsNeverDelivered) {
     ::close(fd);
     ASSERT_TRUE(testing::Eventually([&] { return primary.offers() == 1; }, 10s));
 
-    EXPECT_TRUE(ForwardToPrimary(primary.name, {"/music/a.mp3"}));
+    EXPECT_EQ(ForwardToPrimary(primary.name, {"/music/a.mp3"}), Answered);
     // The confirmation may still be on its way when the sender is done.
     EXPECT_TRUE(testing::Eventually([&] { return !primary.deliveries().empty(); }, 10s));
     primary.Stop();
@@ -312,7 +323,7 @@ TEST(ForwardingTest, AConnectionToAFullBacklogTimesOut) {
   const bool returned = sent.wait_for(30s) == std::future_status::ready;
   EXPECT_TRUE(returned) << "the connect waited for room without a bound";
   if (!returned) platform::ReleaseInstanceLock(held.lock);  // wakes the stuck connect
-  EXPECT_FALSE(sent.get());
+  EXPECT_EQ(sent.get(), Unanswered);
   for (int fd : queued)
     ::close(fd);
 }
@@ -331,6 +342,9 @@ TEST(ForwardingTest, TheLockIsFreeAgainOnceReleased) {
     Primary first;
     name = first.name;
   }
+  // Nothing is left behind in the folder.
+  EXPECT_FALSE(std::filesystem::exists(name));
+  EXPECT_FALSE(std::filesystem::exists(name + ".lock"));
   platform::InstanceLock again;
   EXPECT_EQ(platform::AcquireInstanceLock(name, again), platform::LockOutcome::Primary);
   platform::ReleaseInstanceLock(again);
@@ -355,7 +369,7 @@ TEST_F(ReceiveTest, PathsWaitForTheEngineAndAnEmptyListBringsAWindowForward) {
 TEST_F(ReceiveTest, ThePrimaryServesForwardsThroughTheUIQueue) {
   withoutEngine();
   ASSERT_TRUE(start());
-  EXPECT_TRUE(ForwardToPrimary(InstanceName(dataDir()), {"x.mp3"}));
+  EXPECT_EQ(ForwardToPrimary(InstanceChannelPath(dataDir()).value, {"x.mp3"}), Answered);
   headless::RunUntilIdle(200ms);
   ASSERT_EQ(app().Pending.size(), 1u);
   EXPECT_EQ(app().Pending[0].Paths, std::vector<std::string>{"x.mp3"});

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 
+#include "app/forwarding.h"
 #include "app/texts.h"
 #include "base/strings.h"
 #include "engine/media_fixtures.h"
@@ -423,6 +424,38 @@ TEST_F(PlaybackTest, WithoutAnEngineRequestsWaitAndTheUserLearnsWhatToInstall) {
   }
   EXPECT_NE(messages[0].Text.find("libvlc5"), std::string::npos);
   EXPECT_NE(log().find("runtime setup: "), std::string::npos);
+}
+
+// Remote opens and second starts that arrive while the box is up (the
+// desktop's nested loop serves them) join it: one box, every request kept.
+// A remote open is answered before anything is opened.
+TEST_F(PlaybackTest, WithoutAnEngineRequestsArrivingDuringItsBoxJoinTheOneBox) {
+  withoutEngine();
+  ASSERT_TRUE(start());
+  headless::RunPending();
+  ASSERT_EQ(headless::Messages().size(), 1u);
+  testing::WriteFile(dir / "a.mp3", "");
+  platform::RemoteCommand open;
+  open.Kind = platform::RemoteKind::OpenPath;
+  open.Text = dir / "a.mp3";
+
+  EXPECT_FALSE(headless::SendRemote(open));
+  EXPECT_EQ(headless::Messages().size(), 1u) << "a box came up before the call was answered";
+  headless::WhileMessageShown([&] {
+    for (int i = 0; i < 5; ++i) {
+      EXPECT_FALSE(headless::SendRemote(open));
+      ReceiveForwarded(app(), {"/music/b.mp3"});
+      headless::RunPending();
+    }
+  });
+  headless::RunPending();
+  EXPECT_EQ(headless::Messages().size(), 2u);
+  EXPECT_EQ(app().Pending.size(), 11u);
+  EXPECT_FALSE(app().BootAsking);
+
+  // Once it is answered, the next request explains it again.
+  ReceiveForwarded(app(), {"/music/c.mp3"});
+  EXPECT_EQ(headless::Messages().size(), 3u);
 }
 
 }  // namespace

@@ -155,10 +155,10 @@ TEST(StartupDataFolderTest, UnusableFolderBesideTheExecutableMovesDataToTheUsers
                         run.userDataDir() + "\n"),
               std::string::npos);
     platform::InstanceLock other;
-    EXPECT_EQ(platform::AcquireInstanceLock(InstanceName(run.userDataDir()), other),
+    EXPECT_EQ(platform::AcquireInstanceLock(InstanceChannelPath(run.userDataDir()).value, other),
               platform::LockOutcome::Secondary);
     platform::ReleaseInstanceLock(other);
-    EXPECT_EQ(platform::AcquireInstanceLock(InstanceName(run.dataDir()), other),
+    EXPECT_EQ(platform::AcquireInstanceLock(InstanceChannelPath(run.dataDir()).value, other),
               platform::LockOutcome::Primary);
     platform::ReleaseInstanceLock(other);
     EXPECT_EQ(run.finish(), kExitOK);
@@ -331,7 +331,7 @@ TEST_F(StartupTest, AChannelThatCannotBeSetUpEndsTheStartQuietlyWithAFailure) {
             std::string::npos);
   // Clean-up ran: the name is free for the next start, nothing was saved.
   platform::InstanceLock next;
-  EXPECT_EQ(platform::AcquireInstanceLock(InstanceName(dataDir()), next),
+  EXPECT_EQ(platform::AcquireInstanceLock(InstanceChannelPath(dataDir()).value, next),
             platform::LockOutcome::Primary);
   platform::ReleaseInstanceLock(next);
   EXPECT_FALSE(std::filesystem::exists(dataDir() + "/settings.json"));

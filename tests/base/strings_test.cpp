@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
+#include <thread>
+
+#include "support/test_support.h"
 
 namespace velton {
 namespace {
@@ -61,6 +65,25 @@ TEST(StringsTest, JoinAndFolderFollowThePlatformSeparators) {
 #ifndef _WIN32
   EXPECT_EQ(JoinPath("/m/AC\\", "cover.jpg"), "/m/AC\\/cover.jpg");
 #endif
+}
+
+// Numbers go to engine options, files, logs and labels in the C conventions,
+// on every thread, whatever locale GTK took from the environment.
+TEST(StringsTest, NumbersAreFormattedInTheCConventionsWhateverTheLocale) {
+  const testing::ScopedLocale german(testing::kCommaLocale);
+  ASSERT_TRUE(german.ok) << testing::kCommaLocale << " is missing";
+  char native[32];
+  std::snprintf(native, sizeof native, "%.3f", 19.5);
+  ASSERT_STREQ(native, "19,500") << "the locale does not use a decimal comma";
+
+  EXPECT_EQ(Sprintf(":start-time=%.3f", 19.5), ":start-time=19.500");
+  EXPECT_EQ(Sprintf("%.1f MB %g %d", 1.5, 0.25, 1234567), "1.5 MB 0.25 1234567");
+  std::string fromThread;
+  std::thread([&] { fromThread = Sprintf("%.2f", 0.75); }).join();
+  EXPECT_EQ(fromThread, "0.75");
+  // The thread's own locale is given back.
+  std::snprintf(native, sizeof native, "%.1f", 1.5);
+  EXPECT_STREQ(native, "1,5");
 }
 
 }  // namespace

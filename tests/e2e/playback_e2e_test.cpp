@@ -37,6 +37,31 @@ TEST_F(PlaybackE2ETest, AWavFromTheCommandLinePlays) {
   EXPECT_TRUE(waitLog("diag: state 3 in \"VELTON Music\" for \"" + wav + "\"", 20s)) << log();
 }
 
+// A music player draws with Cairo: no OpenGL implementation (Mesa's driver,
+// LLVM) is mapped while it plays. Under a German locale its log figures keep
+// the decimal point.
+TEST_F(PlaybackE2ETest, AnMp3PlaysWithoutOpenGLAndWithCNumbersUnderAGermanLocale) {
+  const testing::ScopedLocale german(testing::kCommaLocale);  // generated when missing
+  ASSERT_TRUE(german.ok) << testing::kCommaLocale << " is missing";
+  const std::string mp3 = tone(dir / "tone.mp3", 6);
+  extraEnv["LANG"] = testing::kCommaLocale;
+  // GDK keeps what its OpenGL probe found on the root window, and a later
+  // program on the display skips the probe: meet the display as the first.
+  x.Run("xprop -root -remove GDK_VISUALS");
+  testing::Child& player = launch({mp3});
+  ASSERT_TRUE(waitLog("diag: state 3 in \"VELTON Music\"", 20s)) << log();
+  const std::string maps = testing::ReadFile("/proc/" + std::to_string(player.pid) + "/maps");
+  for (const char* gl : {"libLLVM", "_dri.so", "libGLX_mesa", "libEGL_mesa", "libglapi"})
+    EXPECT_EQ(maps.find(gl), std::string::npos) << gl << " is mapped";
+  const std::string text = log();
+  const auto at = text.find("diag: state 3 in");
+  ASSERT_NE(at, std::string::npos);
+  const std::string line = text.substr(at, text.find('\n', at) - at);
+  EXPECT_TRUE(g_regex_match_simple(" [0-9]+\\.[0-9] ms after start$", line.c_str(),
+                                   G_REGEX_OPTIMIZE, G_REGEX_MATCH_NOTEMPTY))
+      << line;
+}
+
 TEST_F(PlaybackE2ETest, AFolderDroppedOnTheMusicWindowFillsItsQueue) {
   launch();
   const std::string id = waitWindow("VELTON Music");

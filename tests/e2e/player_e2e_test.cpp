@@ -118,7 +118,7 @@ TEST_F(PlayerE2ETest, ASecondStartLeavesTheRunningPlayersLogInPlace) {
 TEST_F(PlayerE2ETest, APrimaryThatNeverAnswersGetsTheInformationMessageAfterTheLastAttempt) {
   // Hold the data folder's name without serving it, as a primary still starting would.
   platform::InstanceLock held;
-  ASSERT_EQ(platform::AcquireInstanceLock(InstanceName(dir / "data"), held),
+  ASSERT_EQ(platform::AcquireInstanceLock(InstanceChannelPath(dir / "data").value, held),
             platform::LockOutcome::Primary);
   const auto before = std::chrono::steady_clock::now();
   Child& second = launch({"song.mp3"});

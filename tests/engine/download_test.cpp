@@ -160,6 +160,30 @@ TEST_F(DownloadRuntimeTest, FailuresNameTheirCauseAndLeaveNothing) {
   }
 }
 
+// On a client library without a scheme restriction of its own (libcurl
+// before 7.85 built without the older one) the client itself refuses.
+TEST_F(DownloadRuntimeTest, OnlyHttpsIsFollowedWhateverTheLibraryEnforces) {
+  for (const bool libraryRule : {true, false}) {
+    SCOPED_TRACE(libraryRule ? "library's rule" : "without the library's rule");
+    auto s = source("/plain", "/files/vlc.zip");
+    s.Https.WithoutSchemeOption = !libraryRule;
+    auto r = run(s);
+    EXPECT_EQ(r.err.text, "HTTPS以外への転送を拒否しました");
+    expectClean();
+    // Relative and scheme-less redirects stay on https and are followed.
+    s = source("/hop/2/vlc.zip.sha256", "/files/vlc.zip");
+    s.Https.WithoutSchemeOption = !libraryRule;
+    r = run(s);
+    EXPECT_TRUE(r.ok()) << r.err.text;
+    // An address that is not https is not even asked for.
+    s.ChecksumURL = "http://127.0.0.1:9/vlc.zip.sha256";
+    r = run(s);
+    EXPECT_FALSE(r.ok());
+    EXPECT_EQ(texts.size(), 1u);
+    fs::remove_all(runtime());
+  }
+}
+
 TEST_F(DownloadRuntimeTest, EightRedirectsAreFollowed) {
   auto r = run(source("/hop/8/vlc.zip.sha256", "/hop/1/vlc.zip"));
   EXPECT_TRUE(r.ok()) << r.err.text;

@@ -63,23 +63,29 @@ TEST(ParseChecksumTest, AcceptsOnlyAWellFormedFirstToken) {
 }
 
 TEST(SafeEntryPathTest, KeepsInnocentNamesAndRefusesEscapes) {
+  const std::string seg(255, 'n');
   const std::pair<std::string, std::string> kept[] = {
       {"vlc-3.0.23/libvlc.dll", "vlc-3.0.23/libvlc.dll"},
       {"vlc-3.0.23\\plugins\\a.dll", "vlc-3.0.23/plugins/a.dll"},
       {"./a//b/./c", "a/b/c"},
       {"dir/", "dir"},
       {"a..b/..c", "a..b/..c"},
+      // The longest name a file system takes, and a long path of such.
+      {"a/" + seg, "a/" + seg},
+      {seg + "/" + seg + "/" + seg, seg + "/" + seg + "/" + seg},
   };
   for (const auto& [name, rel] : kept) {
     auto r = SafeEntryPath(name);
     EXPECT_TRUE(r.ok()) << name;
     EXPECT_EQ(r.value, rel);
   }
-  for (const std::string name :
-       {"../x", "a/../../x", "a/../x", "/etc/x", "\\x", "C:\\x", "C:x", "C:/x.dll", "a\\..\\..\\x",
-        "vlc-3.0.23/../../evil.dll", "..", "a/file.txt:stream",
-        "a\x01"
-        "b"}) {
+  for (const std::string& name : std::vector<std::string>{
+           "../x", "a/../../x", "a/../x", "/etc/x", "\\x", "C:\\x", "C:x", "C:/x.dll",
+           "a\\..\\..\\x", "vlc-3.0.23/../../evil.dll", "..", "a/file.txt:stream",
+           "a\x01"
+           "b",
+           // Longer than any file system's name, or than a path can grow here.
+           "a/" + seg + "n", seg + "/" + seg + "/" + seg + "/" + seg + "/" + seg}) {
     auto r = SafeEntryPath(name);
     EXPECT_FALSE(r.ok()) << name;
     EXPECT_EQ(r.err.text, "ZIP内に不正なパスがあります") << name;
@@ -98,6 +104,17 @@ std::set<std::string> listAll(const std::string& root) {
 std::vector<ZipItem> withEngine(std::vector<ZipItem> extra) {
   auto items = EngineItems();
   items.insert(items.end(), extra.begin(), extra.end());
+  return items;
+}
+
+// The engine's layout with a folder where the library should be.
+std::vector<ZipItem> libraryAsFolder() {
+  std::vector<ZipItem> items;
+  for (auto& it : EngineItems()) {
+    if (it.name != "vlc-3.0.23/libvlc.so.5") items.push_back(it);
+  }
+  items.push_back({"vlc-3.0.23/libvlc.so.5/", "", {}});
+  items.push_back({"vlc-3.0.23/libvlc.so.5/x", "x", {}});
   return items;
 }
 
@@ -146,6 +163,12 @@ TEST(InstallRuntimeArchiveTest, RefusesHostileArchivesAndLeavesNothing) {
       {"truncated central directory", EngineItems(), Make::Truncate, ""},
       {"empty archive", {}, Make::Empty, "再生エンジンがZIP内に見つかりません"},
       {"no engine folder", EngineItems("vlc-3.0.22"), Make::Plain,
+       "再生エンジンがZIP内に見つかりません"},
+      // The archive is at fault, not the data folder.
+      {"over-long name", withEngine({{"vlc-3.0.23/" + std::string(300, 'n'), "x", {}}}),
+       Make::Plain, "ZIP内に不正なパスがあります"},
+      // Named like the engine, but no library: it would never load.
+      {"library is a folder", libraryAsFolder(), Make::Plain,
        "再生エンジンがZIP内に見つかりません"},
   };
   for (const auto& c : cases) {
@@ -209,6 +232,34 @@ TEST(InstallRuntimeArchiveTest, InstallsTheEngineWhereTheSearchFindsIt) {
   EXPECT_EQ(r.value, runtime + "/vlc-3.0.23");
   EXPECT_TRUE(texts.empty());
   EXPECT_EQ(testing::ReadFile(runtime + "/vlc-3.0.23/marker"), "kept");
+}
+
+TEST(InstallRuntimeArchiveTest, AnUnusableEngineAndStaleWorkFoldersAreReplaced) {
+  TempDir t;
+  const std::string archive = t / "in.zip";
+  ASSERT_TRUE(WriteZip(archive, EngineItems()));
+  const std::string runtime = t / "data/runtime";
+  // What an earlier attempt left: a folder named like the library where the
+  // library should be, and the work folders of downloads that were killed.
+  fs::create_directories(runtime + "/vlc-3.0.23/libvlc.so.5");
+  for (const char* stale : {"velton-download-1", "velton-download-22"}) {
+    fs::create_directories(runtime + "/" + stale + "/unpacked");
+    testing::WriteFile(runtime + "/" + stale + "/vlc.zip", std::string(1000, 'z'));
+  }
+  testing::WriteFile(runtime + "/keep.txt", "not ours to remove");
+  EXPECT_FALSE(validRuntime(runtime + "/vlc-3.0.23"));
+
+  std::vector<std::string> texts;
+  auto r = InstallRuntimeArchive(NewContext(), archive, runtime,
+                                 [&](const std::string& s) { texts.push_back(s); });
+  ASSERT_TRUE(r.ok()) << r.err.text;
+  EXPECT_EQ(texts, std::vector<std::string>{"再生エンジンの準備ができました"});
+  EXPECT_TRUE(fs::is_regular_file(runtime + "/vlc-3.0.23/libvlc.so.5"));
+  EXPECT_EQ(FindRuntime(t / "data", t / "exe"), runtime + "/vlc-3.0.23");
+  std::set<std::string> names;
+  for (const auto& e : fs::directory_iterator(runtime))
+    names.insert(e.path().filename().string());
+  EXPECT_EQ(names, (std::set<std::string>{"keep.txt", "vlc-3.0.23"}));
 }
 
 // A small file system of its own as the data folder; unmounted at the end.

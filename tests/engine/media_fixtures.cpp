@@ -249,8 +249,12 @@ std::vector<int16_t> ClickSamples(double seconds, int rate) {
 }
 
 std::string MakeClicks(const std::string& path, double seconds) {
+  return MakeClicks(path, seconds, ClickOptions{});
+}
+
+std::string MakeClicks(const std::string& path, double seconds, const ClickOptions& options) {
   const std::string ext = extension(path);
-  const std::vector<std::string> codec = codecFor(ext);
+  const std::vector<std::string> codec = options.codec.empty() ? codecFor(ext) : options.codec;
   if (codec.empty()) return "no codec for " + path;
   const std::vector<int16_t> mono = ClickSamples(seconds, kClickRate);
   std::string pcm(mono.size() * 4, '\0');
@@ -264,9 +268,22 @@ std::string MakeClicks(const std::string& path, double seconds) {
   const std::string raw = path + ".raw";
   writeBytes(raw, pcm);
   auto args = ffmpeg();
+  if (options.leadSeconds > 0) {
+    char silence[120];
+    std::snprintf(silence, sizeof silence, "anullsrc=r=%d:cl=stereo:d=%g", kClickRate,
+                  options.leadSeconds);
+    args.insert(args.end(), {"-f", "lavfi", "-i", silence});
+  }
   args.insert(args.end(),
               {"-f", "s16le", "-ar", std::to_string(kClickRate), "-ac", "2", "-i", raw});
-  if (ext == ".opus") args.insert(args.end(), {"-ar", "48000"});
+  if (options.leadSeconds > 0)
+    args.insert(args.end(), {"-filter_complex", "[0:a][1:a]concat=n=2:v=0:a=1"});
+  if (ext == ".opus") {
+    args.insert(args.end(), {"-ar", "48000"});
+  } else if (options.rate != kClickRate) {
+    args.insert(args.end(), {"-ar", std::to_string(options.rate)});
+  }
+  if (options.channels != 2) args.insert(args.end(), {"-ac", std::to_string(options.channels)});
   args.insert(args.end(), codec.begin(), codec.end());
   args.push_back(path);
   std::string err = run(args);

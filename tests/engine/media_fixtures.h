@@ -50,6 +50,17 @@ std::string MakeVideo(const std::string& path, double seconds,
 inline constexpr int kClickRate = 44100;
 std::vector<double> ClickTimes(double seconds);
 std::string MakeClicks(const std::string& path, double seconds);
+// The same with the file's own sample rate and channels, other encoder
+// arguments in place of the extension's (the format still follows the
+// extension), or silence of leadSeconds before the clicks (whose times then
+// move by as much).
+struct ClickOptions {
+  int rate = kClickRate;
+  std::vector<std::string> codec;
+  double leadSeconds = 0;
+  int channels = 2;
+};
+std::string MakeClicks(const std::string& path, double seconds, const ClickOptions& options);
 // The same clicks as mono samples at rate, for feeding an analyser directly.
 std::vector<int16_t> ClickSamples(double seconds, int rate);
 

@@ -36,6 +36,9 @@ fi
 root=$tmp/root
 dpkg-deb -x "$deb" "$root"
 check_manual "$root/usr/lib/velton-player/README-JA.html"
+cats=$(find "$root/usr/lib/velton-player/assets/dance-cat" "$root/usr/lib/velton-player/assets/dance-cats" \
+  -name 'cat_*.png' 2>/dev/null | wc -l)
+[[ $cats -eq 24 ]] || fail "the package holds $cats cat poses, not 24"
 share=$root/usr/share
 report=$(desktop-file-validate "$share/applications/velton-player.desktop" 2>&1) ||
   fail "launcher invalid: $report"

@@ -42,6 +42,10 @@ for icon in logo settings repeat; do
 done
 # The manual the settings' licence button opens, beside the executable.
 check_manual "$prefix/lib/velton-player/README-JA.html"
+# The dancing cat's 24 poses, drawn at build time, beside the icons.
+cats=$(find "$prefix/lib/velton-player/assets/dance-cat" "$prefix/lib/velton-player/assets/dance-cats" \
+  -name 'cat_*.png' 2>/dev/null | wc -l)
+[[ $cats -eq 24 ]] || fail "$cats cat poses installed, not 24"
 
 # Started by its command name, as the launcher starts it, on a display of its own.
 start_xvfb

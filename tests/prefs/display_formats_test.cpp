@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <limits>
 
+#include "support/test_support.h"
+
 namespace velton {
 namespace {
 
@@ -48,7 +50,11 @@ TEST(DisplayFormatsTest, RateStep) {
   EXPECT_EQ(r, 1.5);
 }
 
+// The same text whatever the user's locale: GTK sets it from the
+// environment, and a German one would make "1,0x" of 1.0.
 TEST(DisplayFormatsTest, RateLabel) {
+  const testing::ScopedLocale german(testing::kCommaLocale);
+  ASSERT_TRUE(german.ok) << testing::kCommaLocale << " is missing";
   const struct {
     double rate;
     const char* want;

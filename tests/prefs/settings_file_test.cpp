@@ -135,6 +135,15 @@ TEST_F(SettingsFileTest, EveryFieldSurvivesARoundTrip) {
   const std::string path = Path("settings.json");
   ASSERT_FALSE(SavePrefsFile(path, p));
   EXPECT_EQ(LoadPrefs(path), p);
+
+  // Written and read the same under a comma-decimal locale.
+  const testing::ScopedLocale german(testing::kCommaLocale);
+  ASSERT_TRUE(german.ok) << testing::kCommaLocale << " is missing";
+  const std::string written = Read(path);
+  ASSERT_FALSE(SavePrefsFile(path, p));
+  EXPECT_EQ(Read(path), written);
+  EXPECT_NE(written.find("\"default_rate\": 1.25"), std::string::npos) << written;
+  EXPECT_EQ(LoadPrefs(path), p);
 }
 
 TEST_F(SettingsFileTest, MissingOrUnreadableFileGivesDefaults) {

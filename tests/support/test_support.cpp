@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <clocale>
 #include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
@@ -187,6 +188,21 @@ bool Running(Child& c) {
 
 void Kill(Child& c, int sig) {
   if (c.pid > 0 && !c.exited) ::kill(c.pid, sig);
+}
+
+ScopedLocale::ScopedLocale(const char* name) {
+  if (const char* current = std::setlocale(LC_ALL, nullptr)) previous = current;
+  ok = std::setlocale(LC_ALL, name) != nullptr;
+  if (!ok) {
+    const std::string script = std::string(VELTON_TEST_DIR) + "/../scripts/test-locales.sh";
+    if (std::system(("bash '" + script + "' >&2").c_str()) == 0) {
+      ok = std::setlocale(LC_ALL, name) != nullptr;
+    }
+  }
+}
+
+ScopedLocale::~ScopedLocale() {
+  std::setlocale(LC_ALL, previous.c_str());
 }
 
 std::string Capture(const std::string& command) {

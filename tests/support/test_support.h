@@ -42,6 +42,21 @@ bool WaitExit(Child& c, std::chrono::milliseconds timeout);
 bool Running(Child& c);
 void Kill(Child& c, int sig);
 
+// The process locale set to name in every category for one scope, as GTK
+// sets it from the environment. A locale the system lacks is generated first
+// with scripts/test-locales.sh; ok says whether it could be set.
+struct ScopedLocale {
+  explicit ScopedLocale(const char* name);
+  ~ScopedLocale();
+  ScopedLocale(const ScopedLocale&) = delete;
+  ScopedLocale& operator=(const ScopedLocale&) = delete;
+
+  bool ok = false;
+  std::string previous;
+};
+// A comma-decimal locale the tests use.
+inline constexpr const char* kCommaLocale = "de_DE.UTF-8";
+
 // Runs a command through the shell and returns its standard output.
 std::string Capture(const std::string& command);
 

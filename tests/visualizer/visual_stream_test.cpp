@@ -49,19 +49,24 @@ TEST(VisualStreamLookupTest, AnswersByTimeAsATable) {
     bool found;
     double wantMS;
     float wantRMS;
+    double analysedMS;  // the stored frame the answer starts from
   } cases[] = {
-      {120, true, 120, 0.4f},  // halfway between the first two
-      {-40, false, 0, 0},      // the first frame is more than 130 ms later
-      {-20, true, 100, 0.2f},  // the first frame, unblended
-      {100, true, 100, 0.2f}, {170, true, 170, 0.9f},
-      {330, true, 180, 1.0f},  // the last frame, up to 150 ms after it
-      {331, false, 0, 0},
+      {120, true, 120, 0.4f, 100},  // halfway between the first two
+      {-40, false, 0, 0, -1},       // the first frame is more than 130 ms later
+      {-20, true, 100, 0.2f, 100},  // the first frame, unblended
+      {100, true, 100, 0.2f, 100}, {140, true, 140, 0.6f, 100}, {141, true, 141, 0.61f, 140},
+      {170, true, 170, 0.9f, 140}, {330, true, 180, 1.0f, 180},  // the last frame, up to 150 ms
+                                                                 // after it
+      {331, false, 0, 0, -1},
   };
   for (const Case& c : cases) {
-    const auto [f, found] = s.at(c.ms);
+    double analysed = -1;
+    const auto [f, found] = s.at(c.ms, &analysed);
     EXPECT_EQ(found, c.found) << c.ms;
     EXPECT_NEAR(f.MS, c.wantMS, 1e-9) << c.ms;
     EXPECT_NEAR(f.RMS, c.wantRMS, 1e-6) << c.ms;
+    EXPECT_EQ(analysed, c.analysedMS) << c.ms;
+    EXPECT_EQ(s.at(c.ms).first.MS, f.MS) << "the same answer without asking for the source";
   }
 }
 
@@ -330,30 +335,92 @@ TEST_F(VisualStreamEngineTest, BeatsLineUpWithClicksInEveryFormatAndStart) {
   TempDir dir;
   constexpr double kSeconds = 40;
   const double lag = analyserLagMS(kSeconds);
-  for (const char* ext : {".wav", ".mp3", ".flac", ".ogg", ".opus", ".m4a"}) {
-    const std::string path = dir / (std::string("clicks") + ext);
-    ASSERT_EQ(testing::MakeClicks(path, kSeconds), "") << ext;
-    for (const double at : {0.0, 20000.0}) {
+  const auto rate = [](int r) {
+    testing::ClickOptions o;
+    o.rate = r;
+    return o;
+  };
+  const auto codec = [](std::vector<std::string> args) {
+    testing::ClickOptions o;
+    o.codec = std::move(args);
+    return o;
+  };
+  struct Format {
+    const char* name;
+    const char* ext;
+    testing::ClickOptions options;
+    // The engine is started near the time asked for rather than decoding
+    // from the start (which would put the first frame seconds late in a
+    // long file).
+    bool startsNear;
+  } formats[] = {
+      {"WAV", ".wav", rate(testing::kClickRate), true},
+      {"WAV float", ".wav", codec({"-c:a", "pcm_f32le"}), true},
+      // The engine lands seconds away in a WAV file of compressed samples.
+      {"WAV IMA-ADPCM", ".wav", codec({"-c:a", "adpcm_ima_wav"}), false},
+      {"MP3", ".mp3", rate(testing::kClickRate), true},
+      {"MP3 22.05 kHz", ".mp3", rate(22050), true},
+      // A variable bit rate: the engine's start lands hundreds of ms away.
+      {"MP3 VBR", ".mp3", codec({"-c:a", "libmp3lame", "-q:a", "4"}), false},
+      {"FLAC", ".flac", rate(testing::kClickRate), true},
+      {"Vorbis", ".ogg", rate(testing::kClickRate), false},
+      {"Vorbis 8 kHz", ".ogg", rate(8000), false},
+      {"Opus", ".opus", rate(testing::kClickRate), true},
+      {"M4A", ".m4a", rate(testing::kClickRate), true},
+      {"M4A 8 kHz", ".m4a", rate(8000), true},
+  };
+  int n = 0;
+  for (const Format& f : formats) {
+    const std::string path = dir / (std::to_string(n++) + f.ext);
+    ASSERT_EQ(testing::MakeClicks(path, kSeconds, f.options), "") << f.name;
+    for (const double at : {0.0, 20000.0, 31234.0}) {
+      SCOPED_TRACE(std::string(f.name) + " from " + std::to_string(at));
       const auto s = start(path, at);
-      ASSERT_TRUE(waitDone(*s)) << ext << " " << at;
+      ASSERT_TRUE(waitDone(*s));
       const visualStreamStatus st = s->status();
-      EXPECT_EQ(st.err, "") << ext << " " << at;
-      ASSERT_GT(st.frames, 0u) << ext << " " << at;
+      EXPECT_EQ(st.err, "");
+      ASSERT_GT(st.frames, 0u);
       // The first kept frame is the first at or after the start asked for;
       // from the very start, the first whole window (later where the
-      // engine's decode begins late).
-      EXPECT_GE(s->frames.front().MS, at) << ext;
-      EXPECT_LT(s->frames.front().MS, at > 0 ? at + 34 : 46.44 + 74) << ext;
+      // engine's decode begins late: one 8 kHz AAC frame is 128 ms).
+      EXPECT_GE(s->frames.front().MS, at);
+      EXPECT_LT(s->frames.front().MS, at > 0 ? at + 34 : 46.44 + 128);
+      if (at > 0 && f.startsNear) {
+        EXPECT_GT(s->decodeFromMS, at - kVisualWarmUpMS - 1100);
+        EXPECT_LE(s->decodeFromMS, at - kVisualWarmUpMS);
+      }
       const auto a =
           testing::AlignBeats(testing::BeatTimes(s->frames), testing::ClickTimes(kSeconds),
                               at + 200, kSeconds * 1000 - 1500, lag);
-      // Loose bounds; bench/visual_stream_bench.cpp measures the real figures.
-      EXPECT_GE(a.matched, a.clicks * 9 / 10) << ext << " " << at;
-      EXPECT_LE(a.medianMS, 25) << ext << " " << at;
-      EXPECT_LE(a.worstMS, 60) << ext << " " << at;
-      expectReleased(ext);
+      // bench/visual_stream_bench.cpp measures the real figures.
+      EXPECT_GE(a.matched, a.clicks * 9 / 10);
+      EXPECT_LE(a.medianMS, 15);
+      EXPECT_LE(a.worstMS, 60);
+      expectReleased(f.name);
     }
   }
+}
+
+// GTK sets the process locale from the environment; the start still reaches
+// the engine as 19.500 s, not "19,500" (which it reads as 19 s).
+TEST_F(VisualStreamEngineTest, AStartWithAFractionLandsUnderACommaDecimalLocale) {
+  const testing::ScopedLocale german(testing::kCommaLocale);
+  ASSERT_TRUE(german.ok) << testing::kCommaLocale << " is missing";
+  TempDir dir;
+  constexpr double kSeconds = 30, kAt = 19500;
+  const double lag = analyserLagMS(kSeconds);
+  const std::string path = dir / "clicks.wav";
+  ASSERT_EQ(testing::MakeClicks(path, kSeconds), "");
+  const auto s = start(path, kAt);
+  ASSERT_TRUE(waitDone(*s));
+  ASSERT_GT(s->status().frames, 0u);
+  EXPECT_GE(s->frames.front().MS, kAt);
+  EXPECT_LT(s->frames.front().MS, kAt + 34);
+  const auto a = testing::AlignBeats(testing::BeatTimes(s->frames), testing::ClickTimes(kSeconds),
+                                     kAt + 200, kSeconds * 1000 - 1500, lag);
+  EXPECT_GE(a.matched, a.clicks * 9 / 10);
+  EXPECT_LE(a.medianMS, 25);
+  expectReleased("wav");
 }
 
 TEST_F(VisualStreamEngineTest, BadInputEndsWithItsTextAndGivesEverythingBack) {

@@ -5,6 +5,7 @@
 
 #include <condition_variable>
 #include <mutex>
+#include <utility>
 
 #include "platform/headless/headless_shell.h"
 #include "platform/ui_loop.h"
@@ -37,6 +38,7 @@ struct State {
   bool Quit = false;
   std::vector<std::string> Trace;
   std::deque<platform::MessageAnswer> Answers;
+  std::function<void()> WhileShown;
   std::vector<headless::MessageRecord> Messages;
 
   // The only part other threads touch.
@@ -160,6 +162,7 @@ void Reset() {
   s.Quit = false;
   s.Trace.clear();
   s.Answers.clear();
+  s.WhileShown = nullptr;
   s.Messages.clear();
   s.Queue.clear();
   s.WakePending = false;
@@ -340,6 +343,10 @@ std::vector<std::string> TakeLibraryWarnings() {
 
 void ScriptAnswers(std::vector<platform::MessageAnswer> answers) {
   state().Answers.assign(answers.begin(), answers.end());
+}
+
+void WhileMessageShown(std::function<void()> work) {
+  state().WhileShown = std::move(work);
 }
 
 std::vector<MessageRecord> Messages() {
@@ -570,6 +577,8 @@ MessageAnswer ShowMessageBox(WindowHandle owner, const std::string& text, Messag
                              MessageButtons buttons) {
   auto& s = state();
   s.Messages.push_back(headless::MessageRecord{owner, text, icon, buttons});
+  // Taken before it runs: a box shown by the work itself runs nothing more.
+  if (auto work = std::exchange(s.WhileShown, nullptr)) work();
   if (!s.Answers.empty()) {
     const MessageAnswer a = s.Answers.front();
     s.Answers.pop_front();

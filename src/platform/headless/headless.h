@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
@@ -84,6 +85,9 @@ std::vector<uint32_t> PaintArea(WindowHandle h, Rect area, int& width, int& heig
 std::vector<std::string> TakeLibraryWarnings();
 
 void ScriptAnswers(std::vector<platform::MessageAnswer> answers);
+// Runs work once, inside the next message box, as the desktop's nested loop
+// runs whatever arrives while a box waits for its answer.
+void WhileMessageShown(std::function<void()> work);
 std::vector<MessageRecord> Messages();
 
 // The remote control as the application left it: whether it was started

@@ -1,5 +1,7 @@
 // The UI thread is the GLib main loop on the main thread.
+#include <clocale>
 #include <cstdlib>
+#include <optional>
 #include <string>
 
 #include <glib-unix.h>
@@ -28,9 +30,42 @@ intptr_t deliver(WindowHandle h, const Event& e) {
   return sink != nullptr ? sink(h, e) : 0;
 }
 
+namespace {
+
+// GDK reads GDK_GL once, while it opens the display. Set only for that
+// moment, so that programs the player launches (a file manager) keep theirs.
+struct GdkGLOff {
+  std::optional<std::string> previous;
+  GdkGLOff() {
+    if (const char* v = std::getenv("GDK_GL")) previous = v;
+    ::setenv("GDK_GL", "disable", 1);
+  }
+  ~GdkGLOff() {
+    if (previous) {
+      ::setenv("GDK_GL", previous->c_str(), 1);
+    } else {
+      ::unsetenv("GDK_GL");
+    }
+  }
+};
+
+}  // namespace
+
 bool ensureInit() {
   State& s = state();
-  if (!s.Initialized) s.Initialized = gtk_init_check(nullptr, nullptr) != FALSE;
+  if (s.Initialized) return true;
+  {
+    // Every surface is drawn with Cairo; left alone, GDK probes OpenGL while
+    // it opens the display and maps Mesa and LLVM (some 55 MiB resident)
+    // into a process that never uses them. The engine's video output loads
+    // what it needs itself. X11 only: the engine draws video into an X window.
+    GdkGLOff off;
+    gdk_set_allowed_backends("x11");
+    s.Initialized = gtk_init_check(nullptr, nullptr) != FALSE;
+  }
+  // GTK took the whole locale from the environment; numbers keep the C
+  // conventions, for what the program writes and what the libraries parse.
+  std::setlocale(LC_NUMERIC, "C");
   return s.Initialized;
 }
 

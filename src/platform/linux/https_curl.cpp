@@ -1,6 +1,11 @@
+// The bit-mask protocol options stand in where the named ones are missing;
+// libcurl marks them deprecated from the version that brought the others.
+#define CURL_DISABLE_DEPRECATION 1
 #include <curl/curl.h>
 
 #include <mutex>
+#include <string>
+#include <string_view>
 
 #include "base/strings.h"
 #include "platform/https.h"
@@ -23,7 +28,39 @@ struct Transfer {
   bool started = false;
   bool statusAbort = false;
   Error handlerErr;
+  // Where the response being received redirects to, as its header says.
+  std::string location;
 };
+
+// The scheme of an absolute address; empty for a relative one, which keeps
+// the scheme of the address it came from.
+std::string_view schemeOf(std::string_view url) {
+  for (size_t i = 0; i < url.size(); ++i) {
+    const char c = url[i];
+    if (c == ':') return url.substr(0, i);
+    if (c == '/' || c == '?' || c == '#') return {};
+  }
+  return {};
+}
+
+bool isHttps(std::string_view url) {
+  return EqualFoldASCII(schemeOf(url), "https");
+}
+
+// Limits the transfer and its redirects to https where the library can:
+// libcurl before 7.85 has only the bit-mask options, and each setting is
+// checked before falling back. The client refuses other schemes itself as
+// well (onHeader), so a library with neither still follows no other.
+void restrictToHttps(CURL* e, bool skip) {
+  if (skip) return;
+#if LIBCURL_VERSION_NUM >= 0x075500
+  if (curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "https") == CURLE_OK &&
+      curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "https") == CURLE_OK)
+    return;
+#endif
+  if (curl_easy_setopt(e, CURLOPT_PROTOCOLS, static_cast<long>(CURLPROTO_HTTPS)) == CURLE_OK)
+    curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS, static_cast<long>(CURLPROTO_HTTPS));
+}
 
 // Called once the response's final status is known: a 200 starts the body,
 // anything else stops here.
@@ -68,11 +105,24 @@ size_t onHeader(char* data, size_t size, size_t count, void* user) {
   auto& t = *static_cast<Transfer*>(user);
   const size_t n = size * count;
   const std::string_view line(data, n);
+  if (line.size() > 9 && EqualFoldASCII(line.substr(0, 9), "location:"))
+    t.location = TrimSpace(line.substr(9));
   if (line != "\r\n" && line != "\n") return n;
   long status = 0;
   curl_easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &status);
   const bool followed = status >= 300 && status < 400 && status != 304;
-  if (status < 200 || followed) return n;
+  std::string location;
+  location.swap(t.location);
+  if (followed) {
+    // Refused here, before anything goes to the new address, whatever the
+    // library itself enforces.
+    if (!schemeOf(location).empty() && !isHttps(location)) {
+      t.out.InsecureRedirect = true;
+      return 0;
+    }
+    return n;
+  }
+  if (status < 200) return n;
   return begin(t) ? n : 0;
 }
 
@@ -94,6 +144,10 @@ HttpsOutcome HttpsGet(const Context& ctx, const std::string& url, const HttpsOpt
     t.out.Err = MakeError("context canceled");
     return t.out;
   }
+  if (!isHttps(url)) {
+    t.out.Err = MakeError("https: not an https address");
+    return t.out;
+  }
   CURLM* multi = curl_multi_init();
   t.easy = curl_easy_init();
   if (multi == nullptr || t.easy == nullptr) {
@@ -107,8 +161,7 @@ HttpsOutcome HttpsGet(const Context& ctx, const std::string& url, const HttpsOpt
   curl_easy_setopt(e, CURLOPT_URL, url.c_str());
   curl_easy_setopt(e, CURLOPT_ERRORBUFFER, errbuf);
   curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
-  curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "https");
-  curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "https");
+  restrictToHttps(e, options.WithoutSchemeOption);
   curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
   curl_easy_setopt(e, CURLOPT_MAXREDIRS, static_cast<long>(options.MaxRedirects));
   curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
@@ -159,6 +212,8 @@ HttpsOutcome HttpsGet(const Context& ctx, const std::string& url, const HttpsOpt
   if (ctx.Cancelled()) {
     t.out.Cancelled = true;
     t.out.Err = MakeError("context canceled");
+  } else if (t.out.InsecureRedirect) {
+    t.out.Err = MakeError("https: redirect to a scheme other than https");
   } else if (t.handlerErr) {
     t.out.Err = t.handlerErr;
   } else if (t.out.OverLimit) {

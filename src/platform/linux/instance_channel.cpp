@@ -1,19 +1,24 @@
-// The name is an abstract Unix socket: binding it is the lock (the kernel
-// frees it when the process ends, however it ends), and listening on it is
-// the channel. Abstract sockets carry no file permissions, so every peer's
-// user is checked before anything it sends is read.
+// The lock is a file locked with flock (the kernel frees it when the process
+// ends, however it ends) and the channel a Unix socket beside it, both in a
+// folder only the user can write to. An abstract socket name would need no
+// folder, but any local user could bind it first and receive what the user
+// opens; so names live in a private folder, and each side still checks the
+// other's user before anything is sent or read.
 #include "platform/instance_channel.h"
 
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/eventfd.h>
+#include <sys/file.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/time.h>
 #include <sys/un.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -26,13 +31,44 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-socklen_t abstractAddress(const std::string& name, sockaddr_un& addr) {
+// False when the path does not fit a socket address (it is never cut short:
+// a shorter name would be another channel).
+bool socketAddress(const std::string& path, sockaddr_un& addr, socklen_t& len) {
   std::memset(&addr, 0, sizeof addr);
   addr.sun_family = AF_UNIX;
-  const size_t n = std::min(name.size(), sizeof(addr.sun_path) - 1);
-  // A leading zero byte puts the name in the abstract namespace.
-  std::memcpy(addr.sun_path + 1, name.data(), n);
-  return static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + 1 + n);
+  if (path.empty() || path.size() >= sizeof(addr.sun_path)) return false;
+  std::memcpy(addr.sun_path, path.data(), path.size());
+  len = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + path.size() + 1);
+  return true;
+}
+
+// Room kept after the folder for "/", a name and ".lock".
+constexpr size_t kNameRoom = 64;
+
+// Private: a folder (not a link to one) of this user that nobody else may
+// enter or write to.
+Error privateFolder(const std::string& dir, bool followLink) {
+  struct stat st {};
+  if ((followLink ? ::stat(dir.c_str(), &st) : ::lstat(dir.c_str(), &st)) != 0) {
+    return MakeError(Sprintf("%s: %s", dir.c_str(), std::strerror(errno)));
+  }
+  if (!S_ISDIR(st.st_mode)) return MakeError(Sprintf("%s is not a folder", dir.c_str()));
+  if (st.st_uid != ::geteuid()) {
+    return MakeError(
+        Sprintf("%s belongs to user %u", dir.c_str(), static_cast<unsigned>(st.st_uid)));
+  }
+  if ((st.st_mode & 077) != 0) {
+    return MakeError(Sprintf("%s is open to other users (mode %03o)", dir.c_str(),
+                             static_cast<unsigned>(st.st_mode & 0777)));
+  }
+  if (dir.size() + kNameRoom >= sizeof(sockaddr_un{}.sun_path)) {
+    return MakeError(Sprintf("%s is too long for a socket name", dir.c_str()));
+  }
+  return NoError();
+}
+
+bool absolute(const char* dir) {
+  return dir != nullptr && dir[0] == '/';
 }
 
 int remainingMS(Clock::time_point deadline) {
@@ -40,6 +76,8 @@ int remainingMS(Clock::time_point deadline) {
   return left.count() > 0 ? static_cast<int>(left.count()) : 0;
 }
 
+// The peer's user as the kernel recorded it when the peer connected or
+// started listening; a process cannot change it afterwards.
 bool sameUser(int fd) {
   ucred cred{};
   socklen_t len = sizeof cred;
@@ -164,23 +202,92 @@ bool server::advance(connection& c) {
 
 }  // namespace
 
-LockOutcome AcquireInstanceLock(const std::string& name, InstanceLock& lock) {
-  const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-  if (fd < 0) return LockOutcome::Primary;
+Result<std::string> InstanceFolder() {
+  const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+  if (absolute(runtime) && !privateFolder(runtime, true)) return {runtime, NoError()};
+  // No private runtime folder (a session without a login manager, su, cron):
+  // one of the user's own in the shared temporary folder, where anyone may
+  // have made that name first, so it is checked as it is found, link and all.
+  const char* tmp = std::getenv("TMPDIR");
+  std::string dir = absolute(tmp) ? tmp : "/tmp";
+  while (dir.size() > 1 && dir.back() == '/')
+    dir.pop_back();
+  dir += Sprintf("/velton-player-%u", static_cast<unsigned>(::geteuid()));
+  if (::mkdir(dir.c_str(), 0700) != 0 && errno != EEXIST) {
+    return {{}, MakeError(Sprintf("%s: %s", dir.c_str(), std::strerror(errno)))};
+  }
+  if (Error err = privateFolder(dir, false)) return {{}, err};
+  return {dir, NoError()};
+}
+
+namespace {
+
+// Whether the open file is still the one under the name: a player that ends
+// removes its lock file while it holds the lock, and a lock taken on the
+// removed file afterwards would be a lock nobody else sees.
+bool stillNamed(int file, const std::string& name) {
+  struct stat held {
+  }, named{};
+  return ::fstat(file, &held) == 0 && ::lstat(name.c_str(), &named) == 0 &&
+         held.st_dev == named.st_dev && held.st_ino == named.st_ino;
+}
+
+// The locked lock file, -1 when another process holds it (busy set) or it
+// cannot be had.
+int lockFile(const std::string& name, bool& busy) {
+  busy = false;
+  // Each retry follows a player that removed the file in between; a few
+  // suffice unless players end and start without pause.
+  for (int attempt = 0; attempt < 16; ++attempt) {
+    const int file = ::open(name.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (file < 0) return -1;
+    if (::flock(file, LOCK_EX | LOCK_NB) != 0) {
+      busy = errno == EWOULDBLOCK;
+      ::close(file);
+      return -1;
+    }
+    if (stillNamed(file, name)) return file;
+    ::close(file);
+  }
+  return -1;
+}
+
+}  // namespace
+
+LockOutcome AcquireInstanceLock(const std::string& path, InstanceLock& lock) {
   sockaddr_un addr{};
-  const socklen_t len = abstractAddress(name, addr);
-  if (::bind(fd, reinterpret_cast<sockaddr*>(&addr), len) != 0) {
-    const int err = errno;
-    ::close(fd);
-    return err == EADDRINUSE ? LockOutcome::Secondary : LockOutcome::Primary;
+  socklen_t len = 0;
+  if (!socketAddress(path, addr, len)) return LockOutcome::Primary;
+  bool busy = false;
+  const int file = lockFile(path + ".lock", busy);
+  if (file < 0) return busy ? LockOutcome::Secondary : LockOutcome::Primary;
+  // The lock is ours: a socket file left by a player that ended without
+  // removing it (a crash) is stale.
+  ::unlink(path.c_str());
+  const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  if (fd < 0 || ::bind(fd, reinterpret_cast<sockaddr*>(&addr), len) != 0) {
+    if (fd >= 0) ::close(fd);
+    ::close(file);
+    return LockOutcome::Primary;
   }
   lock.native = fd;
+  lock.file = file;
+  lock.path = path;
   return LockOutcome::Primary;
 }
 
 void ReleaseInstanceLock(InstanceLock& lock) {
-  if (lock.held()) ::close(static_cast<int>(lock.native));
+  // Both files go while the lock is still held, so neither can be one that a
+  // player which took the lock next has made.
+  if (lock.held()) {
+    ::unlink(lock.path.c_str());
+    ::unlink((lock.path + ".lock").c_str());
+    ::close(static_cast<int>(lock.native));
+  }
+  if (lock.file >= 0) ::close(static_cast<int>(lock.file));
   lock.native = -1;
+  lock.file = -1;
+  lock.path.clear();
 }
 
 Error OpenInstanceChannel(InstanceLock& lock, InstanceChannel& channel) {
@@ -278,23 +385,29 @@ void ServeInstanceChannel(InstanceChannel& channel, const Context& ctx,
   channel.wake = -1;
 }
 
-bool SendToInstance(const std::string& name, const ForwardHeader& header, std::string_view payload,
-                    std::chrono::milliseconds timeout) {
+SendOutcome SendToInstance(const std::string& path, const ForwardHeader& header,
+                           std::string_view payload, std::chrono::milliseconds timeout) {
   const auto deadline = Clock::now() + timeout;
+  sockaddr_un addr{};
+  socklen_t len = 0;
+  if (!socketAddress(path, addr, len)) return SendOutcome::Unanswered;
   const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-  if (fd < 0) return false;
+  if (fd < 0) return SendOutcome::Unanswered;
   // A connect to a listener whose backlog is full waits for room; the send
   // time-out bounds that wait (0 would mean no bound at all).
   const int64_t ms = std::max<int64_t>(timeout.count(), 1);
   timeval tv{};
   tv.tv_sec = static_cast<time_t>(ms / 1000);
   tv.tv_usec = static_cast<suseconds_t>((ms % 1000) * 1000);
-  sockaddr_un addr{};
-  const socklen_t len = abstractAddress(name, addr);
   if (::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &tv, sizeof tv) != 0 ||
       ::connect(fd, reinterpret_cast<sockaddr*>(&addr), len) != 0) {
     ::close(fd);
-    return false;
+    return SendOutcome::Unanswered;
+  }
+  // The paths a user opens go to a player of that user only.
+  if (!sameUser(fd)) {
+    ::close(fd);
+    return SendOutcome::Stranger;
   }
   std::string message(kHeaderBytes, '\0');
   std::memcpy(message.data(), &header.Tag, 8);
@@ -329,7 +442,7 @@ bool SendToInstance(const std::string& name, const ForwardHeader& header, std::s
     }
   }
   ::close(fd);
-  return answered;
+  return answered ? SendOutcome::Answered : SendOutcome::Unanswered;
 }
 
 }  // namespace velton::platform

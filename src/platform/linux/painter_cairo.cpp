@@ -216,6 +216,18 @@ bool WriteBackingPNG(const paintBacking& b, const std::string& path) {
   return cairo_surface_write_to_png(b.Surface->Surface, path.c_str()) == CAIRO_STATUS_SUCCESS;
 }
 
+bool WritePixelsPNG(const uint8_t* pixels, int width, int height, int stride,
+                    const std::string& path) {
+  if (!pixels || width <= 0 || height <= 0 || stride < 4 * width) return false;
+  // Cairo reads only; its ARGB32 rows on a little-endian machine are B, G, R, A.
+  cairo_surface_t* s = cairo_image_surface_create_for_data(
+      const_cast<unsigned char*>(pixels), CAIRO_FORMAT_ARGB32, width, height, stride);
+  const bool ok = cairo_surface_status(s) == CAIRO_STATUS_SUCCESS &&
+                  cairo_surface_write_to_png(s, path.c_str()) == CAIRO_STATUS_SUCCESS;
+  cairo_surface_destroy(s);
+  return ok;
+}
+
 Painter painterOnBacking(paintBacking& b, Painter* window, Rect present, double scale) {
   Painter p;
   p.S = finite(scale) && scale > 0 ? scale : 1;
