@@ -208,7 +208,7 @@ int FinishPlayer(PlayerProcess& p) {
     // Awaited on the fault path too: a task still running would outlive the
     // record it reports to.
     a.Workers.Wait();
-    if (a.VLC && !a.OpenEngine) ReleaseVLC(*a.VLC);
+    if (a.VLC && !a.OpenEngine) a.VLC->Procs.libvlc_release(a.VLC->Instance);
   }
   platform::ReleaseInstanceLock(p.Lock);
   int status = p.ExitStatus;

@@ -1,11 +1,9 @@
 #include "engine/vlc.h"
 
 #include <dlfcn.h>
-#include <link.h>
 
 #include <cstdlib>
 #include <cstring>
-#include <string_view>
 
 #include "base/strings.h"
 #include "platform/files.h"
@@ -57,32 +55,6 @@ bool elf64x86(const std::string& path) {
       h[4] != 2 || h[5] != 1)
     return false;
   return (h[18] | (h[19] << 8)) == 62;
-}
-
-// The leak check runs at exit, after the instance's release has unloaded
-// the plug-ins: anything a plug-in never freed would then be reported from
-// an unknown module that no suppression can name. In a leak-checking build
-// the loaded plug-ins are made permanent first: what they keep stays
-// reachable from their own data, or is reported under the plug-in's path.
-void keepPluginsMapped([[maybe_unused]] const std::string& folder) {
-#if defined(__SANITIZE_ADDRESS__)
-  if (folder.empty()) return;
-  struct Scan {
-    std::string prefix;
-    std::vector<std::string> paths;
-  } scan{folder + "/", {}};
-  ::dl_iterate_phdr(
-      [](dl_phdr_info* info, size_t, void* data) {
-        auto* s = static_cast<Scan*>(data);
-        if (info->dlpi_name != nullptr && std::string_view(info->dlpi_name).starts_with(s->prefix))
-          s->paths.emplace_back(info->dlpi_name);
-        return 0;
-      },
-      &scan);
-  // Outside the iteration: the loader's lock is held during it.
-  for (const auto& path : scan.paths)
-    ::dlopen(path.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
-#endif
 }
 
 std::string dlText() {
@@ -202,12 +174,6 @@ Result<std::shared_ptr<VLC>> NewVLC(const std::string& dir,
   return {v, NoError()};
 }
 
-void ReleaseVLC(const VLC& v) {
-  if (v.Instance == nullptr) return;
-  keepPluginsMapped(pluginsFolder(v.Dir));
-  v.Procs.libvlc_release(v.Instance);
-}
-
 libvlc_media_t* VLC::Media(const std::string& path) const {
   return Procs.libvlc_media_new_path(Instance, path.c_str());
 }
@@ -225,3 +191,15 @@ std::string VLC::Meta(libvlc_media_t* media, libvlc_meta_t id) const {
 }
 
 }  // namespace velton
+
+#if defined(__SANITIZE_ADDRESS__)
+// The leak check runs at exit, after the engine has unloaded its plug-ins
+// and the libraries they opened (the video drivers among them): what those
+// never freed would be reported from an unknown module that no suppression
+// can name. In a leak-checking build nothing is unloaded, so what they keep
+// stays reachable from their own data or is reported under their own names.
+// The build exports this definition, so it stands in for the C library's.
+extern "C" int dlclose(void*) {
+  return 0;
+}
+#endif

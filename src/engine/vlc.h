@@ -88,10 +88,6 @@ bool validRuntime(const std::string& dir);
 Result<std::shared_ptr<VLC>> NewVLC(const std::string& dir,
                                     const std::vector<std::string>& extraArgs = {});
 
-// Ends the instance, once, when nothing uses it any more; the loaded
-// library stays (it is never unloaded).
-void ReleaseVLC(const VLC& v);
-
 // A local path from an artwork URI; empty for anything that is not a local file.
 std::string ArtPath(const std::string& uri);
 std::string fileURI(const std::string& path);

@@ -224,7 +224,7 @@ TEST(NewVLCTest, BindsTheDistributionEngine) {
   v.Option(media, ":no-video");
   EXPECT_EQ(v.Meta(media, libvlc_meta_Artist), "");
   v.Procs.libvlc_media_release(media);
-  ReleaseVLC(v);
+  v.Procs.libvlc_release(v.Instance);
 }
 
 TEST(NewVLCTest, RefusesUnusableFolders) {
