@@ -30,7 +30,9 @@ bool appendNumber(std::string& out, double v) {
         text.erase(digits, 1);
     }
   }
-  if (text == "-0") text = "0";
+  // Erased rather than assigned: GCC 12 warns falsely (-Wrestrict) on the
+  // assignment once the sanitizers instrument it.
+  if (text == "-0") text.erase(0, 1);
   out += text;
   return true;
 }

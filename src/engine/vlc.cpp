@@ -230,3 +230,15 @@ std::string VLC::Meta(libvlc_media_t* media, libvlc_meta_t id) const {
 }
 
 }  // namespace velton
+
+#if defined(__SANITIZE_ADDRESS__)
+// The leak check runs at exit, after the engine has unloaded its plug-ins
+// and the libraries they opened (the video drivers among them): what those
+// never freed would be reported from an unknown module that no suppression
+// can name. In a leak-checking build nothing is unloaded, so what they keep
+// stays reachable from their own data or is reported under their own names.
+// The build exports this definition, so it stands in for the C library's.
+extern "C" int dlclose(void*) {
+  return 0;
+}
+#endif
