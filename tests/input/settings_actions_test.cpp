@@ -279,10 +279,11 @@ TEST_F(SettingsTest, LeavingTheCacheLimitFieldCancelsDropsOrCommits) {
   EXPECT_TRUE(s().CacheLimitEditing);
   EXPECT_EQ(s().CacheLimitText, "30");
 
-  // Without an edit, Esc closes the window.
+  // Without an edit, Esc closes the window (and frees its record).
+  const WindowHandle hwnd = settings->Hwnd;
   key(27);
   key(27);
-  EXPECT_EQ(FindWindow(app, settings->Hwnd), nullptr);
+  EXPECT_EQ(FindWindow(app, hwnd), nullptr);
 }
 
 TEST_F(SettingsTest, CaptureTakesTheNextValidKey) {
