@@ -11,6 +11,7 @@
 #include <memory>
 #include <vector>
 
+#include "app/cat_art_files.h"
 #include "visualizer/cat_dance_fixture.h"
 #include "visualizer/cat_sprite_reference.h"
 #include "visualizer/visual_modes.h"
@@ -31,7 +32,7 @@ struct surface {
 
 std::shared_ptr<catLibrary> art() {
   static const auto lib = [] {
-    auto l = std::make_shared<catLibrary>(VELTON_BUILD_ASSETS);
+    auto l = NewCatLibrary(VELTON_BUILD_ASSETS);
     for (int c = 0; c < kCatCharacters; ++c)
       catPreload(*l, c);
     return l;
@@ -98,7 +99,7 @@ BENCHMARK(BM_StageBuild)->Unit(benchmark::kMillisecond);
 // drawing path (six pictures read and decoded, 30 mipmap levels, the stage).
 void BM_FirstFrameOfACharacter(benchmark::State& state) {
   for (auto _ : state) {
-    catLibrary lib(VELTON_BUILD_ASSETS);
+    catLibrary lib(VELTON_BUILD_ASSETS, CatImagesFromFiles());
     visualCatStage stage = catPrepare(lib, "C", 1930, 1086, true);
     benchmark::DoNotOptimize(stage.pixels.data());
   }

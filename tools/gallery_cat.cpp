@@ -3,6 +3,7 @@
 // dance (on a beat, mid-turn, mid-jump) at the full-size surface, the poses
 // at 128 pixels through the mipmaps, and the vector dancer that stands in
 // when the art cannot be loaded.
+#include "app/cat_art_files.h"
 #include "gallery_cat.h"
 
 #include <cmath>
@@ -42,7 +43,7 @@ int writeCatGallery(const std::string& out, const std::string& assets, int& writ
   auto save = [&](picture& p, const std::string& name) {
     (p.write(out + "/" + name) ? written : failed)++;
   };
-  const auto art = std::make_shared<catLibrary>(assets);
+  const auto art = NewCatLibrary(assets);
   char name[96];
   // Each pose standing still on the stage.
   for (int c = 0; c < kCatCharacters; ++c)
@@ -117,7 +118,7 @@ int writeCatGallery(const std::string& out, const std::string& assets, int& writ
   // Without art: the vector dancer.
   {
     picture p(640, 360);
-    p.canvas.catArt = std::make_shared<catLibrary>(out + "/no-such-folder");
+    p.canvas.catArt = NewCatLibrary(out + "/no-such-folder");
     p.canvas.phase = 1.3;
     p.canvas.beatLevel = 0.5;
     p.canvas.renderVisualMode(kVisualModeDance, false, 1.0 / 60, 1, catDanceFrame(1000));

@@ -10,6 +10,7 @@
 #include "app/window.h"
 #include "app/window_proc.h"
 #include "base/diagnostics.h"
+#include "base/strings.h"
 #include "platform/window.h"
 #include "render/painter.h"
 #include "render/palette.h"
@@ -170,13 +171,9 @@ void paint(Window& owner, VisualRuntime& rt, const Event& e) {
 
 std::string visualRateText(int fps, bool playing, double measuredFPS, int modeSetting,
                            int drawnMode, const std::string& character) {
-  char buf[64];
-  if (playing && measuredFPS > 0) {
-    std::snprintf(buf, sizeof buf, "%.0f / %d fps", measuredFPS, fps);
-  } else {
-    std::snprintf(buf, sizeof buf, "%d fps 目標", fps);
-  }
-  std::string s = buf;
+  // Sprintf writes its figures in the C conventions whatever the locale.
+  std::string s = playing && measuredFPS > 0 ? Sprintf("%.0f / %d fps", measuredFPS, fps)
+                                             : Sprintf("%d fps 目標", fps);
   if (modeSetting == kVisualModeRhythmFall) s += " · RF-M2";
   if (drawnMode == kVisualModeDance) s += " · CAT-2 HD1024 R1 / " + character;
   return s;

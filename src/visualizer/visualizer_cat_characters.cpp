@@ -3,8 +3,6 @@
 #include <algorithm>
 
 #include "base/strings.h"
-#include "platform/files.h"
-#include "platform/png_decoder.h"
 
 namespace velton {
 
@@ -24,7 +22,7 @@ int clampCharacter(int c) {
 }
 
 // Straight RGBA to premultiplied, rounded.
-catImage premultiplied(platform::RGBAPixels& px) {
+catImage premultiplied(catDecodedImage& px) {
   catImage img;
   img.w = px.Width;
   img.h = px.Height;
@@ -41,9 +39,10 @@ catImage premultiplied(platform::RGBAPixels& px) {
 Error loadPose(catLibrary& lib, int character, int pose) {
   const std::string rel = catPosePath(character, pose);
   const bool first = character == 0;
-  Result<std::string> bytes = platform::ReadFileLimited(lib.folder + "/" + rel, kMaxFileBytes);
+  if (!lib.source.read || !lib.source.decode) return MakeError("cat " + rel + ": no image reader");
+  Result<std::string> bytes = lib.source.read(lib.folder + "/" + rel, kMaxFileBytes);
   if (!bytes.ok()) return first ? bytes.err : MakeError("cat " + rel + ": " + bytes.err.text);
-  Result<platform::RGBAPixels> px = platform::DecodePNG(bytes.value, kMaxDecodeSide);
+  Result<catDecodedImage> px = lib.source.decode(bytes.value, kMaxDecodeSide);
   if (!px.ok())
     return MakeError(first ? "cat pose " + std::string(kPoses[pose]) + ": " + px.err.text
                            : "cat " + rel + ": " + px.err.text);

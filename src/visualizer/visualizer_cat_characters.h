@@ -7,6 +7,8 @@
 
 #include <array>
 #include <atomic>
+#include <cstdint>
+#include <functional>
 #include <mutex>
 #include <string>
 #include <string_view>
@@ -34,9 +36,25 @@ std::string catPosePath(int character, int pose);
 
 enum class catArtState { missing, ready, failed };
 
+// 8-bit R, G, B, A with straight alpha, rows top-down.
+struct catDecodedImage {
+  int Width = 0, Height = 0;
+  std::vector<uint8_t> Bytes;
+};
+
+// How the pose files reach the drawing code, which makes no system call of
+// its own: the owner hands in the platform's file reader and PNG decoder.
+struct catImageSource {
+  // The whole file, refused past limit bytes.
+  std::function<Result<std::string>(const std::string& path, size_t limit)> read;
+  // A picture wider or higher than maxSide is refused before decoding.
+  std::function<Result<catDecodedImage>(std::string_view bytes, int maxSide)> decode;
+};
+
 struct catLibrary {
   // The folder that holds dance-cat/ and dance-cats/ (the executable's assets).
   std::string folder;
+  catImageSource source;
 
   struct character {
     std::once_flag loaded;
@@ -50,7 +68,8 @@ struct catLibrary {
   };
   std::array<character, kCatCharacters> characters;
 
-  explicit catLibrary(std::string assetsFolder) : folder(std::move(assetsFolder)) {}
+  catLibrary(std::string assetsFolder, catImageSource from)
+      : folder(std::move(assetsFolder)), source(std::move(from)) {}
 };
 
 // Loads the character's six images on first call; later calls return the

@@ -6,6 +6,7 @@
 #include <thread>
 #include <vector>
 
+#include "app/cat_art_files.h"
 #include "support/test_support.h"
 #include "visualizer/visualizer_cat_characters.h"
 
@@ -50,7 +51,7 @@ void writeCharacter(const std::string& folder, int character) {
 TEST(CatArtTest, LoadsPremultipliedAndBuildsTheChainOnce) {
   testing::TempDir dir;
   writeCharacter(dir.path, 2);
-  catLibrary lib(dir.path);
+  catLibrary lib(dir.path, CatImagesFromFiles());
   EXPECT_EQ(catCharacterState(lib, 2), catArtState::missing);
   EXPECT_TRUE(catPoseChain(lib, 2, 0).empty());  // nothing before loading
   // First use from several threads at once loads once.
@@ -99,7 +100,7 @@ TEST(CatArtTest, BadArtGivesTheTextsAndKeepsFailing) {
       bytes.resize(bytes.size() / 2);
       testing::WriteFile(path, bytes);
     }
-    catLibrary lib(dir.path);
+    catLibrary lib(dir.path, CatImagesFromFiles());
     const Error err = loadCatCharacter(lib, c.character);
     ASSERT_TRUE(err);
     EXPECT_EQ(err.text.rfind(c.wantPrefix, 0), 0u) << err.text;
@@ -124,7 +125,7 @@ TEST(CatArtTest, HostileHeaderIsRefusedBeforeDecoding) {
   const unsigned char big[8] = {0x00, 0x01, 0x86, 0xA0, 0x00, 0x01, 0x86, 0xA0};
   bytes.replace(16, 8, reinterpret_cast<const char*>(big), 8);
   testing::WriteFile(path, bytes);
-  catLibrary lib(dir.path);
+  catLibrary lib(dir.path, CatImagesFromFiles());
   const Error err = loadCatImages(lib);
   ASSERT_TRUE(err);
   EXPECT_EQ(err.text.rfind("cat pose cat_idle: png: ", 0), 0u) << err.text;
@@ -133,7 +134,7 @@ TEST(CatArtTest, HostileHeaderIsRefusedBeforeDecoding) {
 // The shipped art: every image loads, and each cat stands on the feet line,
 // inside its canvas, roughly centred.
 TEST(CatArtTest, ShippedPosesStandOnTheFeetLine) {
-  catLibrary lib(VELTON_BUILD_ASSETS);
+  catLibrary lib(VELTON_BUILD_ASSETS, CatImagesFromFiles());
   for (int c = 0; c < kCatCharacters; ++c) {
     ASSERT_FALSE(loadCatCharacter(lib, c)) << loadCatCharacter(lib, c).text;
     for (int pose = 0; pose < kCatPoses; ++pose) {

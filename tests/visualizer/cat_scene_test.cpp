@@ -4,6 +4,7 @@
 #include <cstring>
 #include <memory>
 
+#include "app/cat_art_files.h"
 #include "support/test_support.h"
 #include "visualizer/canvas_fixture.h"
 #include "visualizer/cat_dance_fixture.h"
@@ -15,7 +16,7 @@ namespace velton {
 namespace {
 
 std::shared_ptr<catLibrary> shippedArt() {
-  static std::shared_ptr<catLibrary> lib = std::make_shared<catLibrary>(VELTON_BUILD_ASSETS);
+  static std::shared_ptr<catLibrary> lib = NewCatLibrary(VELTON_BUILD_ASSETS);
   return lib;
 }
 
@@ -68,7 +69,7 @@ TEST(CatSceneTest, QuickStageFieldMatchesTheFormulas) {
 
 TEST(CatSceneTest, WithoutArtTheVectorDancerDances) {
   testing::TempDir empty;
-  const std::shared_ptr<catLibrary> broken = std::make_shared<catLibrary>(empty.path);
+  const std::shared_ptr<catLibrary> broken = NewCatLibrary(empty.path);
   for (const std::shared_ptr<catLibrary>& art : {std::shared_ptr<catLibrary>(), broken}) {
     testCanvas cat(320, 180), vector(320, 180);
     cat.canvas.catArt = art;
@@ -114,7 +115,7 @@ TEST(CatSceneTest, DancesOnItsStageAndKeepsThePoseThroughAResize) {
 
 TEST(CatSceneTest, FrameReadyOnlyAfterPreparation) {
   // A library of its own, so that nothing else prepared it.
-  const std::shared_ptr<catLibrary> art = std::make_shared<catLibrary>(VELTON_BUILD_ASSETS);
+  const std::shared_ptr<catLibrary> art = NewCatLibrary(VELTON_BUILD_ASSETS);
   testCanvas t(480, 270, true);
   t.canvas.catArt = art;
   t.canvas.catCharacter = "D";

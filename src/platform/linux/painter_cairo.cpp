@@ -76,7 +76,9 @@ TextCache& textCache() {
 
 PangoLayout* layoutFor(bool serif, double px, int weight) {
   char key[64];
-  std::snprintf(key, sizeof key, "%s:%.1f:%d", serif ? "serif" : "sans", px, weight);
+  // Tenths of a pixel as an integer: no decimal sign, whatever the locale.
+  std::snprintf(key, sizeof key, "%s:%ld:%d", serif ? "serif" : "sans", std::lround(px * 10),
+                weight);
   TextCache& c = textCache();
   if (const auto it = c.Layouts.find(key); it != c.Layouts.end()) return it->second;
   if (c.Context == nullptr) {
