@@ -148,12 +148,13 @@ TEST(VisualizerWorker, PauseRepublishesTheStatusAndDrawsNothing) {
   submit(*f.w, inputOf(3, 1000));
   f.next(f.next(0).Sequence);
   submit(*f.w, inputOf(4, 1100));
-  visualRenderedFrame paused;
-  for (uint64_t seq = frontOf(*f.w).Sequence;;) {
-    paused = f.next(seq);
-    ASSERT_GT(paused.Sequence, seq) << "no publication after the pause";
-    if (!paused.Playing) break;
-    seq = paused.Sequence;
+  // The paused frame may already be in front by the time we look.
+  clearPending(*f.w);
+  visualRenderedFrame paused = frontOf(*f.w);
+  while (paused.Playing) {
+    const visualRenderedFrame n = f.next(paused.Sequence);
+    ASSERT_GT(n.Sequence, paused.Sequence) << "no publication after the pause";
+    paused = n;
   }
   EXPECT_EQ(paused.Status, "一時停止");
   const auto mem0 = f.mem0, mem1 = f.mem1;
