@@ -327,7 +327,9 @@ struct Mp3Tone {
 };
 
 // Keeps the listing to the case's name instead of a dump of the record's bytes.
-void PrintTo(const Mp3Tone& t, std::ostream* os) { *os << t.name; }
+void PrintTo(const Mp3Tone& t, std::ostream* os) {
+  *os << t.name;
+}
 
 class FastMP3WaveTest : public ::testing::TestWithParam<Mp3Tone> {};
 
