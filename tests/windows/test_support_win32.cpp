@@ -3,6 +3,8 @@
 // place in the portable suites.
 #include <windows.h>
 
+#include <algorithm>
+#include <clocale>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -85,6 +87,20 @@ bool SetModifiedTime(const std::string& path, int64_t secondsSinceEpoch, int64_t
 int FileMode(const std::string& path) {
   std::error_code ec;
   return fs::exists(u8(path), ec) ? 0 : -1;
+}
+
+ScopedLocale::ScopedLocale(const char* name) {
+  if (const char* current = std::setlocale(LC_ALL, nullptr)) previous = current;
+  // The C runtime names locales its own way: "de-DE" for "de_DE.UTF-8".
+  std::string windows = name;
+  windows = windows.substr(0, windows.find('.'));
+  std::replace(windows.begin(), windows.end(), '_', '-');
+  ok =
+      std::setlocale(LC_ALL, name) != nullptr || std::setlocale(LC_ALL, windows.c_str()) != nullptr;
+}
+
+ScopedLocale::~ScopedLocale() {
+  std::setlocale(LC_ALL, previous.c_str());
 }
 
 }  // namespace velton::testing
