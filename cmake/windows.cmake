@@ -53,5 +53,6 @@ if(VELTON_TESTS)
 endif()
 
 # The desktop services, pictures and the instance channel: the access
-# lists of the channel, the shell's dialogs and drops, and WIC.
-target_link_libraries(velton_core PUBLIC advapi32 shell32 comdlg32 windowscodecs uuid)
+# lists of the channel, the shell's dialogs and drops, WIC, and the
+# certificate checks of a client with extra trusted certificates.
+target_link_libraries(velton_core PUBLIC advapi32 shell32 comdlg32 windowscodecs uuid crypt32)
