@@ -268,13 +268,15 @@ TEST(InstanceChannelTest, AnAttemptItsSenderGaveUpOnIsNeverDelivered) {
     m += payload;
     DWORD n = 0;
     ASSERT_TRUE(::WriteFile(h, m.data(), static_cast<DWORD>(m.size()), &n, nullptr));
+    // Closed once the message was read: with the answer unread, or read
+    // and not confirmed. (Closed earlier, the message may never be read.)
+    ASSERT_TRUE(testing::Eventually([&] { return primary.offers() == 1; }, 10s));
     if (readAnswer) {
       char answer = 0;
       EXPECT_TRUE(::ReadFile(h, &answer, 1, &n, nullptr));
       EXPECT_EQ(answer, 1);
     }
     ::CloseHandle(h);
-    ASSERT_TRUE(testing::Eventually([&] { return primary.offers() == 1; }, 10s));
 
     EXPECT_EQ(send(primary.name, payload), SendOutcome::Answered);
     EXPECT_TRUE(testing::Eventually([&] { return !primary.deliveries().empty(); }, 10s));

@@ -86,6 +86,20 @@ bool sameUser(DWORD pid) {
   return !user.empty() && user == ownUser();
 }
 
+// Whether the client of the pipe runs as this user: its token, seen by
+// impersonating it at the identification level its connection allows.
+bool clientIsThisUser(HANDLE pipe) {
+  if (!::ImpersonateNamedPipeClient(pipe)) return false;
+  HANDLE token = nullptr;
+  std::wstring user;
+  if (::OpenThreadToken(::GetCurrentThread(), TOKEN_QUERY, TRUE, &token)) {
+    user = tokenUser(token);
+    ::CloseHandle(token);
+  }
+  ::RevertToSelf();
+  return !user.empty() && user == ownUser();
+}
+
 // Connections served at once: the waits watch at most 64 handles, one of
 // them the wake-up event. More wait in the sender's connect, which its
 // time-out bounds.
@@ -191,11 +205,6 @@ void server::listen(instance& in) {
 }
 
 void server::connected(instance& in) {
-  ULONG pid = 0;
-  if (!::GetNamedPipeClientProcessId(in.pipe, &pid) || !sameUser(pid)) {
-    finish(in);
-    return;
-  }
   in.step = instance::Step::Header;
   in.have = 0;
   in.deadline = Clock::now() + timeout;
@@ -281,6 +290,12 @@ void server::completed(instance& in, DWORD n) {
     case instance::Step::Header: {
       in.have += n;
       if (in.have < kHeaderBytes) break;
+      // The sender's user, from the connection itself, once it has written
+      // (the system lets a pipe's client be looked at only then).
+      if (!clientIsThisUser(in.pipe)) {
+        finish(in);
+        return;
+      }
       ForwardHeader h;
       std::memcpy(&h.Tag, in.head, 8);
       std::memcpy(&h.Size, in.head + 8, 4);
