@@ -14,6 +14,7 @@
 #include "base/strings.h"
 #include "base/task_counter.h"
 #include "platform/instance_channel.h"
+#include "platform/instance_exchange.h"
 #include "platform/win32/wide.h"
 #include "support/test_support.h"
 
@@ -261,11 +262,8 @@ TEST(InstanceChannelTest, AnAttemptItsSenderGaveUpOnIsNeverDelivered) {
     HANDLE h = rawConnect(primary.name);
     ASSERT_NE(h, INVALID_HANDLE_VALUE);
     const std::string payload = "[\"a\"]";
-    std::string m(12, '\0');
-    const auto size = static_cast<uint32_t>(payload.size());
-    std::memcpy(m.data(), &kTag, 8);
-    std::memcpy(m.data() + 8, &size, 4);
-    m += payload;
+    const std::string m =
+        platform::EncodeForwardMessage({kTag, static_cast<uint32_t>(payload.size())}, payload);
     DWORD n = 0;
     ASSERT_TRUE(::WriteFile(h, m.data(), static_cast<DWORD>(m.size()), &n, nullptr));
     // Closed once the message was read: with the answer unread, or read

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "base/strings.h"
+#include "platform/instance_exchange.h"
 #include "platform/win32/wide.h"
 
 namespace velton::platform {
@@ -128,18 +129,6 @@ HANDLE newPipe(const std::wstring& name, bool first) {
   return pipe;
 }
 
-// The exchange, as on every platform: the sender writes the 12-byte header
-// and the payload; the receiver answers one byte; after a 1 the sender
-// confirms with one byte of its own, and only that confirmation lets the
-// message take effect.
-constexpr size_t kHeaderBytes = 12;
-constexpr char kRefused = 0;
-constexpr char kAccepted = 1;
-constexpr char kConfirmed = 1;
-// After a refusal the connection stays open this long for the sender to
-// read the answer before the pipe is disconnected (which would discard it).
-constexpr auto kLinger = std::chrono::milliseconds(200);
-
 // One pipe instance: waiting for a sender, or serving one. At most one read
 // or connect is outstanding on it at a time, signalled through its event.
 struct instance {
@@ -151,7 +140,7 @@ struct instance {
   bool pending = false;
   Step step = Step::Listen;
   Clock::time_point deadline = Clock::time_point::max();
-  char head[kHeaderBytes] = {};
+  char head[kForwardHeaderBytes] = {};
   size_t have = 0;
   std::string payload;
   char sink[256] = {};
@@ -218,7 +207,7 @@ bool server::read(instance& in) {
   switch (in.step) {
     case instance::Step::Header:
       out = in.head + in.have;
-      want = kHeaderBytes - in.have;
+      want = kForwardHeaderBytes - in.have;
       break;
     case instance::Step::Payload:
       out = in.payload.data() + in.have;
@@ -265,10 +254,10 @@ bool writeByte(HANDLE pipe, char byte) {
 }
 
 void server::refuse(instance& in) {
-  writeByte(in.pipe, kRefused);
+  writeByte(in.pipe, kForwardRefused);
   in.payload = std::string();
   in.step = instance::Step::Linger;
-  in.deadline = Clock::now() + kLinger;
+  in.deadline = Clock::now() + kForwardLinger;
   if (!read(in)) finish(in);
 }
 
@@ -289,16 +278,14 @@ void server::completed(instance& in, DWORD n) {
       return;
     case instance::Step::Header: {
       in.have += n;
-      if (in.have < kHeaderBytes) break;
+      if (in.have < kForwardHeaderBytes) break;
       // The sender's user, from the connection itself, once it has written
       // (the system lets a pipe's client be looked at only then).
       if (!clientIsThisUser(in.pipe)) {
         finish(in);
         return;
       }
-      ForwardHeader h;
-      std::memcpy(&h.Tag, in.head, 8);
-      std::memcpy(&h.Size, in.head + 8, 4);
+      const ForwardHeader h = DecodeForwardHeader(in.head);
       if (!admit(h)) {
         refuse(in);
         return;
@@ -319,7 +306,7 @@ void server::completed(instance& in, DWORD n) {
         return;
       }
       in.payload = std::string();
-      if (!writeByte(in.pipe, kAccepted)) {
+      if (!writeByte(in.pipe, kForwardAccepted)) {
         finish(in);
         return;
       }
@@ -328,7 +315,7 @@ void server::completed(instance& in, DWORD n) {
       break;
     }
     case instance::Step::Confirm:
-      if (n == 1 && in.sink[0] == kConfirmed) in.delivery();
+      if (n == 1 && in.sink[0] == kForwardConfirmed) in.delivery();
       finish(in);
       return;
     case instance::Step::Linger:
@@ -544,10 +531,7 @@ SendOutcome SendToInstance(const std::string& path, const ForwardHeader& header,
     ::CloseHandle(pipe);
     return SendOutcome::Stranger;
   }
-  std::string message(kHeaderBytes, '\0');
-  std::memcpy(message.data(), &header.Tag, 8);
-  std::memcpy(message.data() + 8, &header.Size, 4);
-  message.append(payload);
+  const std::string message = EncodeForwardMessage(header, payload);
 
   // Write while watching for the answer: a receiver that refuses the header
   // answers without reading the rest.
@@ -569,7 +553,7 @@ SendOutcome SendToInstance(const std::string& path, const ForwardHeader& header,
         }
         if (r != WAIT_OBJECT_0) break;
         if (reading.result(pipe) != 1) break;
-        if (reply != kAccepted) {
+        if (reply != kForwardAccepted) {
           answered = true;
           break;
         }
@@ -577,7 +561,7 @@ SendOutcome SendToInstance(const std::string& path, const ForwardHeader& header,
         // already gone makes this fail, and the next attempt sends again.
         writing.cancel(pipe);
         ::ResetEvent(writing.ov.hEvent);
-        if (writing.start(::WriteFile(pipe, &kConfirmed, 1, nullptr, &writing.ov)) &&
+        if (writing.start(::WriteFile(pipe, &kForwardConfirmed, 1, nullptr, &writing.ov)) &&
             ::WaitForSingleObject(writing.ov.hEvent, static_cast<DWORD>(remainingMS(deadline))) ==
                 WAIT_OBJECT_0) {
           answered = writing.result(pipe) == 1;

@@ -1,0 +1,44 @@
+// The exchange every platform's instance channel carries, whatever moves
+// the bytes: the sender writes the 12-byte header and the payload; the
+// receiver answers one byte; after a 1 the sender confirms with one byte of
+// its own, and only that confirmation lets the message take effect. A
+// sender that timed out has closed its end instead, so what it sent is
+// dropped and its next attempt is the only one that counts.
+#pragma once
+
+#include <chrono>
+#include <cstring>
+#include <string>
+#include <string_view>
+
+#include "platform/instance_channel.h"
+
+namespace velton::platform {
+
+inline constexpr size_t kForwardHeaderBytes = 12;
+inline constexpr char kForwardRefused = 0;
+inline constexpr char kForwardAccepted = 1;
+inline constexpr char kForwardConfirmed = 1;
+// After a refusal the connection stays open this long for the sender to
+// read the answer before it is closed, which could otherwise make the
+// sender's writes fail (or the answer vanish) before it is read.
+inline constexpr auto kForwardLinger = std::chrono::milliseconds(200);
+
+// The header (tag, then size, in the machine's byte order: both ends are
+// the same program) followed by the payload.
+inline std::string EncodeForwardMessage(const ForwardHeader& header, std::string_view payload) {
+  std::string message(kForwardHeaderBytes, '\0');
+  std::memcpy(message.data(), &header.Tag, 8);
+  std::memcpy(message.data() + 8, &header.Size, 4);
+  message.append(payload);
+  return message;
+}
+
+inline ForwardHeader DecodeForwardHeader(const char* head) {
+  ForwardHeader h;
+  std::memcpy(&h.Tag, head, 8);
+  std::memcpy(&h.Size, head + 8, 4);
+  return h;
+}
+
+}  // namespace velton::platform
