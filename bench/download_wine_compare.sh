@@ -58,15 +58,8 @@ echo "archive: $(stat -c %s "$work/https/root/vlc.zip") bytes"
 url="https://127.0.0.1:$(cat "$work/https/port")/files/vlc.zip"
 zwork="Z:$(tr / '\\\\' <<<"$work")"
 
-timed() {
-  local TIMEFORMAT='%3R %3U %3S'
-  { time bash -c "$1" >/dev/null 2>&1; } 2>>"$2"
-}
-
-median() {
-  awk -v what="$2" '{print (what == "cpu" ? $2 + $3 : $1) * 1000}' "$1" | sort -n |
-    awk '{v[NR] = $1} END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
-}
+# shellcheck source=compare_timing.sh
+source "$root/bench/compare_timing.sh"
 
 a=$work/wine.times b=$work/linux.times
 onwine="wine '$once' '$url.sha256' '$url' '$zwork\\https\\cert.pem' '$zwork\\wdata\\runtime' && rm -rf '$work/wdata'"
