@@ -14,8 +14,8 @@
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
-linux=${1:-$root/build}
-windows=${2:-$root/build-win}
+linux=$(realpath "${1:-$root/build}")
+windows=$(realpath "${2:-$root/build-win}")
 runs=${3:-5}
 bench=$linux/bench/download_runtime_bench
 once=$windows/tests/windows/velton_win32_install_once.exe
