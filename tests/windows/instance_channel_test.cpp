@@ -3,6 +3,8 @@
 // The two-process cases start this test program again as the later start.
 #include <windows.h>
 
+#include <sddl.h>
+
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -282,6 +284,25 @@ TEST(InstanceChannelTest, AnAttemptItsSenderGaveUpOnIsNeverDelivered) {
     EXPECT_EQ(primary.deliveries(), std::vector<std::string>{payload})
         << (readAnswer ? "after the answer" : "before the answer");
   }
+}
+
+TEST(InstanceChannelTest, AMutexThisUserMayNotOpenIsAnotherUsersPlayer) {
+  // As another user's player in the same session leaves it: a mutex under
+  // the name whose access list lets nobody else in.
+  const std::string name = uniqueName();
+  PSECURITY_DESCRIPTOR sd = nullptr;
+  ASSERT_TRUE(::ConvertStringSecurityDescriptorToSecurityDescriptorW(L"D:P", SDDL_REVISION_1, &sd,
+                                                                     nullptr));
+  SECURITY_ATTRIBUTES sa{sizeof sa, sd, FALSE};
+  HANDLE theirs = ::CreateMutexW(&sa, FALSE, platform::Wide(name).c_str());
+  ::LocalFree(sd);
+  ASSERT_NE(theirs, nullptr);
+  platform::InstanceLock lock;
+  EXPECT_EQ(platform::AcquireInstanceLock(name, lock), LockOutcome::Secondary);
+  EXPECT_FALSE(lock.held());
+  // Nobody this user can reach listens: the later start is told so.
+  EXPECT_EQ(send(name, "[]", 200ms), SendOutcome::Unanswered);
+  ::CloseHandle(theirs);
 }
 
 TEST(InstanceChannelTest, APipeSomeoneMadeFirstIsNeverShared) {

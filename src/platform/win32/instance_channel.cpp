@@ -335,7 +335,11 @@ Result<std::string> InstanceFolder() {
 LockOutcome AcquireInstanceLock(const std::string& path, InstanceLock& lock) {
   HANDLE mutex = ::CreateMutexW(nullptr, FALSE, Wide(path).c_str());
   const DWORD created = ::GetLastError();
-  if (mutex == nullptr) return LockOutcome::Primary;
+  // A mutex this user may not open exists already: another user's player
+  // in this session holds the name, and the forwarding says so.
+  if (mutex == nullptr) {
+    return created == ERROR_ACCESS_DENIED ? LockOutcome::Secondary : LockOutcome::Primary;
+  }
   if (created == ERROR_ALREADY_EXISTS) {
     ::CloseHandle(mutex);
     return LockOutcome::Secondary;
