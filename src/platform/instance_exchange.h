@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <cstring>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -40,5 +41,30 @@ inline ForwardHeader DecodeForwardHeader(const char* head) {
   std::memcpy(&h.Size, head + 8, 4);
   return h;
 }
+
+// One sender's message as the receiver reads it, whatever moves the bytes:
+// the reader fills Want() and reports the count to Received, which says
+// what to do next.
+struct ForwardReceipt {
+  enum class Step { Header, Payload, Confirm, Linger };
+  enum class Next {
+    More,    // read on
+    Refuse,  // answer 0; what the sender still writes is read and dropped
+    Answer,  // answer 1 and wait for the confirmation
+    Done,    // finished with: a confirmed message has been delivered
+  };
+
+  Step step = Step::Header;
+  char head[kForwardHeaderBytes] = {};
+  size_t have = 0;
+  std::string payload;
+  Delivery delivery;
+  char sink[256] = {};
+
+  // Where the present step's next bytes go, and at most how many.
+  char* Want(size_t& room);
+  Next Received(size_t n, const std::function<bool(const ForwardHeader&)>& admit,
+                const std::function<Delivery(std::string_view)>& accept);
+};
 
 }  // namespace velton::platform

@@ -92,15 +92,9 @@ constexpr size_t kMaxConnections = 64;
 constexpr int kBacklog = 64;
 
 struct connection {
-  enum class Step { Header, Payload, Confirm, Linger };
-
   int fd = -1;
-  Step step = Step::Header;
   Clock::time_point deadline;
-  char head[kForwardHeaderBytes] = {};
-  size_t have = 0;
-  std::string payload;
-  Delivery delivery;
+  ForwardReceipt receipt;
 };
 
 struct server {
@@ -129,59 +123,27 @@ ssize_t readSome(int fd, char* out, size_t n) {
 void server::refuse(connection& c) {
   (void)::send(c.fd, &kForwardRefused, 1, MSG_NOSIGNAL | MSG_DONTWAIT);
   ::shutdown(c.fd, SHUT_WR);
-  c.payload = std::string();
-  c.step = connection::Step::Linger;
   c.deadline = Clock::now() + kForwardLinger;
 }
 
 bool server::advance(connection& c) {
   for (;;) {
-    switch (c.step) {
-      case connection::Step::Header: {
-        const ssize_t r = readSome(c.fd, c.head + c.have, kForwardHeaderBytes - c.have);
-        if (r <= 0) return r == 0;
-        c.have += static_cast<size_t>(r);
-        if (c.have < kForwardHeaderBytes) return true;
-        const ForwardHeader h = DecodeForwardHeader(c.head);
-        if (!admit(h)) {
-          refuse(c);
-          break;
-        }
-        c.payload.assign(h.Size, '\0');
-        c.have = 0;
-        c.step = connection::Step::Payload;
+    size_t room = 0;
+    char* into = c.receipt.Want(room);
+    const ssize_t r = readSome(c.fd, into, room);
+    if (r <= 0) return r == 0;
+    switch (c.receipt.Received(static_cast<size_t>(r), admit, accept)) {
+      case ForwardReceipt::Next::More:
         break;
-      }
-      case connection::Step::Payload: {
-        const ssize_t r = readSome(c.fd, c.payload.data() + c.have, c.payload.size() - c.have);
-        if (r <= 0) return r == 0;
-        c.have += static_cast<size_t>(r);
-        if (c.have < c.payload.size()) return true;
-        c.delivery = accept(c.payload);
-        if (!c.delivery) {
-          refuse(c);
-          break;
-        }
-        c.payload = std::string();
+      case ForwardReceipt::Next::Refuse:
+        refuse(c);  // what the sender still writes is read and dropped
+        break;
+      case ForwardReceipt::Next::Answer:
         if (::send(c.fd, &kForwardAccepted, 1, MSG_NOSIGNAL | MSG_DONTWAIT) != 1) return false;
-        c.step = connection::Step::Confirm;
         c.deadline = Clock::now() + timeout;
         break;
-      }
-      case connection::Step::Confirm: {
-        char confirm = 0;
-        const ssize_t r = readSome(c.fd, &confirm, 1);
-        if (r == 0) return true;
-        if (r == 1 && confirm == kForwardConfirmed) c.delivery();
+      case ForwardReceipt::Next::Done:
         return false;
-      }
-      case connection::Step::Linger: {
-        char sink[4096];
-        const ssize_t r = readSome(c.fd, sink, sizeof sink);
-        if (r < 0) return false;
-        if (r == 0) return true;
-        break;
-      }
     }
   }
 }

@@ -132,19 +132,13 @@ HANDLE newPipe(const std::wstring& name, bool first) {
 // One pipe instance: waiting for a sender, or serving one. At most one read
 // or connect is outstanding on it at a time, signalled through its event.
 struct instance {
-  enum class Step { Listen, Header, Payload, Confirm, Linger };
-
   HANDLE pipe = INVALID_HANDLE_VALUE;
   HANDLE event = nullptr;
   OVERLAPPED ov{};
   bool pending = false;
-  Step step = Step::Listen;
+  bool listening = true;
   Clock::time_point deadline = Clock::time_point::max();
-  char head[kForwardHeaderBytes] = {};
-  size_t have = 0;
-  std::string payload;
-  char sink[256] = {};
-  Delivery delivery;
+  ForwardReceipt receipt;
 };
 
 struct server {
@@ -155,7 +149,6 @@ struct server {
   void listen(instance& in);
   void connected(instance& in);
   void finish(instance& in);
-  void refuse(instance& in);
   bool read(instance& in);
   void completed(instance& in, DWORD n);
 };
@@ -170,7 +163,7 @@ void cancelPending(instance& in) {
 
 // Waits for the next sender; a sender already there is served at once.
 void server::listen(instance& in) {
-  in.step = instance::Step::Listen;
+  in.listening = true;
   in.deadline = Clock::time_point::max();
   in.ov = OVERLAPPED{};
   in.ov.hEvent = in.event;
@@ -194,36 +187,18 @@ void server::listen(instance& in) {
 }
 
 void server::connected(instance& in) {
-  in.step = instance::Step::Header;
-  in.have = 0;
+  in.listening = false;
+  in.receipt = ForwardReceipt{};
   in.deadline = Clock::now() + timeout;
   if (!read(in)) finish(in);
 }
 
 // Starts the read the present step wants; false when the pipe is broken.
 bool server::read(instance& in) {
-  char* out = nullptr;
-  size_t want = 0;
-  switch (in.step) {
-    case instance::Step::Header:
-      out = in.head + in.have;
-      want = kForwardHeaderBytes - in.have;
-      break;
-    case instance::Step::Payload:
-      out = in.payload.data() + in.have;
-      want = std::min<size_t>(in.payload.size() - in.have, 1 << 20);
-      break;
-    case instance::Step::Confirm:
-      out = in.sink;
-      want = 1;
-      break;
-    case instance::Step::Linger:
-      out = in.sink;
-      want = sizeof in.sink;
-      break;
-    case instance::Step::Listen:
-      return false;
-  }
+  if (in.listening) return false;
+  size_t room = 0;
+  char* out = in.receipt.Want(room);
+  const size_t want = std::min<size_t>(room, 1 << 20);
   in.ov = OVERLAPPED{};
   in.ov.hEvent = in.event;
   ::ResetEvent(in.event);
@@ -253,73 +228,47 @@ bool writeByte(HANDLE pipe, char byte) {
   return ok;
 }
 
-void server::refuse(instance& in) {
-  writeByte(in.pipe, kForwardRefused);
-  in.payload = std::string();
-  in.step = instance::Step::Linger;
-  in.deadline = Clock::now() + kForwardLinger;
-  if (!read(in)) finish(in);
-}
-
 // Drops the sender (what it sent takes no effect unless it was confirmed)
 // and waits for the next one on the same instance.
 void server::finish(instance& in) {
   cancelPending(in);
-  in.payload = std::string();
-  in.delivery = nullptr;
+  in.receipt = ForwardReceipt{};
   ::DisconnectNamedPipe(in.pipe);
   listen(in);
 }
 
 void server::completed(instance& in, DWORD n) {
-  switch (in.step) {
-    case instance::Step::Listen:
-      connected(in);
-      return;
-    case instance::Step::Header: {
-      in.have += n;
-      if (in.have < kForwardHeaderBytes) break;
-      // The sender's user, from the connection itself, once it has written
-      // (the system lets a pipe's client be looked at only then).
-      if (!clientIsThisUser(in.pipe)) {
-        finish(in);
-        return;
-      }
-      const ForwardHeader h = DecodeForwardHeader(in.head);
-      if (!admit(h)) {
-        refuse(in);
-        return;
-      }
-      in.payload.assign(h.Size, '\0');
-      in.have = 0;
-      in.step = instance::Step::Payload;
-      if (h.Size > 0) break;
-      n = 0;  // an empty payload is complete already
-      [[fallthrough]];
-    }
-    case instance::Step::Payload: {
-      in.have += n;
-      if (in.have < in.payload.size()) break;
-      in.delivery = accept(in.payload);
-      if (!in.delivery) {
-        refuse(in);
-        return;
-      }
-      in.payload = std::string();
+  if (in.listening) {
+    connected(in);
+    return;
+  }
+  ForwardReceipt& r = in.receipt;
+  // The sender's user, from the connection itself, once it has written its
+  // header (the system lets a pipe's client be looked at only then).
+  if (r.step == ForwardReceipt::Step::Header && r.have + n == kForwardHeaderBytes &&
+      !clientIsThisUser(in.pipe)) {
+    finish(in);
+    return;
+  }
+  switch (r.Received(n, admit, accept)) {
+    case ForwardReceipt::Next::More:
+      break;
+    case ForwardReceipt::Next::Refuse:
+      // What the sender still writes is read and dropped until it closes or
+      // the time is up.
+      writeByte(in.pipe, kForwardRefused);
+      in.deadline = Clock::now() + kForwardLinger;
+      break;
+    case ForwardReceipt::Next::Answer:
       if (!writeByte(in.pipe, kForwardAccepted)) {
         finish(in);
         return;
       }
-      in.step = instance::Step::Confirm;
       in.deadline = Clock::now() + timeout;
       break;
-    }
-    case instance::Step::Confirm:
-      if (n == 1 && in.sink[0] == kForwardConfirmed) in.delivery();
+    case ForwardReceipt::Next::Done:
       finish(in);
       return;
-    case instance::Step::Linger:
-      break;  // read and dropped until the sender closes or time is up
   }
   if (!read(in)) finish(in);
 }
@@ -402,7 +351,7 @@ void ServeInstanceChannel(InstanceChannel& channel, const Context& ctx,
         // a new one may be taken at once by a sender that was waiting.
         auto listening = [&] {
           return std::any_of(pool.begin(), pool.end(),
-                             [](const auto& in) { return in->step == instance::Step::Listen; });
+                             [](const auto& in) { return in->listening; });
         };
         while (!listening() && pool.size() < kMaxInstances) {
           HANDLE more = newPipe(name, false);
@@ -435,7 +384,7 @@ void ServeInstanceChannel(InstanceChannel& channel, const Context& ctx,
           DWORD n = 0;
           const bool ok = ::GetOverlappedResult(in->pipe, &in->ov, &n, FALSE);
           in->pending = false;
-          if (!ok || (n == 0 && in->step != instance::Step::Listen)) {
+          if (!ok || (n == 0 && !in->listening)) {
             srv.finish(*in);
             continue;
           }
