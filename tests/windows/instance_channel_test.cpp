@@ -302,6 +302,22 @@ TEST(InstanceChannelTest, AMutexThisUserMayNotOpenIsAnotherUsersPlayer) {
   EXPECT_FALSE(lock.held());
   // Nobody this user can reach listens: the later start is told so.
   EXPECT_EQ(send(name, "[]", 200ms), SendOutcome::Unanswered);
+  // Their pipe, kept to them as the player keeps its own: nothing is sent.
+  // (Wine 8 lets anyone open a pipe, whatever its access list.)
+  if (testing::RunningUnderWine()) {
+    ::CloseHandle(theirs);
+    return;
+  }
+  sd = nullptr;
+  ASSERT_TRUE(::ConvertStringSecurityDescriptorToSecurityDescriptorW(L"D:P", SDDL_REVISION_1, &sd,
+                                                                     nullptr));
+  sa.lpSecurityDescriptor = sd;
+  HANDLE pipe = ::CreateNamedPipeW(pipeOf(name).c_str(), PIPE_ACCESS_DUPLEX, PIPE_TYPE_BYTE,
+                                   PIPE_UNLIMITED_INSTANCES, 4096, 4096, 0, &sa);
+  ::LocalFree(sd);
+  ASSERT_NE(pipe, INVALID_HANDLE_VALUE);
+  EXPECT_EQ(send(name, "[]", 200ms), SendOutcome::Stranger);
+  ::CloseHandle(pipe);
   ::CloseHandle(theirs);
 }
 

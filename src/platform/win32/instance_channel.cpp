@@ -420,16 +420,19 @@ int remainingMS(Clock::time_point deadline) {
   return left.count() > 0 ? static_cast<int>(left.count()) : 0;
 }
 
-// The pipe of the name's holder; INVALID_HANDLE_VALUE when there is none or
-// every instance stays busy until the deadline.
-HANDLE connectPipe(const std::wstring& name, Clock::time_point deadline) {
+// The pipe of the name's holder; INVALID_HANDLE_VALUE when there is none,
+// every instance stays busy until the deadline, or (denied set) the pipe is
+// one this user may not open.
+HANDLE connectPipe(const std::wstring& name, Clock::time_point deadline, bool& denied) {
   for (;;) {
     // Identification only: the holder may learn who sends, never act as them.
     HANDLE pipe = ::CreateFileW(
         name.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
         FILE_FLAG_OVERLAPPED | SECURITY_SQOS_PRESENT | SECURITY_IDENTIFICATION, nullptr);
     if (pipe != INVALID_HANDLE_VALUE) return pipe;
-    if (::GetLastError() != ERROR_PIPE_BUSY) return INVALID_HANDLE_VALUE;
+    const DWORD err = ::GetLastError();
+    denied = err == ERROR_ACCESS_DENIED;
+    if (err != ERROR_PIPE_BUSY) return INVALID_HANDLE_VALUE;
     const int left = remainingMS(deadline);
     if (left <= 0) return INVALID_HANDLE_VALUE;
     // Wakes when an instance is free (another sender may take it first).
@@ -476,8 +479,10 @@ struct transfer {
 SendOutcome SendToInstance(const std::string& path, const ForwardHeader& header,
                            std::string_view payload, std::chrono::milliseconds timeout) {
   const auto deadline = Clock::now() + timeout;
-  HANDLE pipe = connectPipe(pipeName(path), deadline);
-  if (pipe == INVALID_HANDLE_VALUE) return SendOutcome::Unanswered;
+  bool denied = false;
+  HANDLE pipe = connectPipe(pipeName(path), deadline, denied);
+  // Another user's player keeps its pipe to its user, as this one does.
+  if (pipe == INVALID_HANDLE_VALUE) return denied ? SendOutcome::Stranger : SendOutcome::Unanswered;
   // The paths a user opens go to a player of that user only.
   ULONG pid = 0;
   if (!::GetNamedPipeServerProcessId(pipe, &pid) || !sameUser(pid)) {
