@@ -123,6 +123,42 @@ void findStill(recordComposite& c) {
        c.DiscTurnsWhole ? "; turned whole" : "");
 }
 
+// Wipes the disc's marks from the still picture: each cell that holds one
+// shows the disc turned so far that only unmarked grooves land there, so
+// that a tick draws the marks only where they are now.
+void eraseMarks(recordComposite& c) {
+  const pixelPlane bare = planeOf(c.Bare), under = planeOf(c.Under);
+  const pixelPlane disc = planeOf(c.Scaled[1]), highlight = planeOf(c.Scaled[2]);
+  const turningCells& cells = c.DiscCells;
+  const double cx = c.Width / 2.0, cy = c.Height / 2.0;
+  auto marked = [&](Rect r) {
+    for (int row = std::max(0, r.Top / cells.Side);
+         row <= std::min(cells.Rows - 1, (r.Bottom - 1) / cells.Side); ++row) {
+      for (int column = std::max(0, r.Left / cells.Side);
+           column <= std::min(cells.Columns - 1, (r.Right - 1) / cells.Side); ++column) {
+        if (cells.Set[static_cast<size_t>(row) * cells.Columns + column] != 0) return true;
+      }
+    }
+    return false;
+  };
+  for (int row = 0; row < cells.Rows; ++row) {
+    for (int column = 0; column < cells.Columns; ++column) {
+      if (cells.Set[static_cast<size_t>(row) * cells.Columns + column] == 0) continue;
+      const Rect cell = cellArea(cells, column, row);
+      for (int step = 1; step < 24; ++step) {
+        const double degrees = step * 15.0;
+        // Where the grooves that this turn brings to the cell come from.
+        if (marked(placedArea(disc, turnedAbout(disc, -degrees, cx, cy), cell))) continue;
+        copyArea(bare, under, cell);
+        turnOver(bare, disc, turnedAbout(disc, degrees, cx, cy), cell, PointF{cx, cy}, 1e9);
+        layOver(bare, highlight, cell);
+        break;
+      }
+    }
+  }
+  backingWritten(c.Bare);
+}
+
 // Draws the still pictures for the panel colour, once per size and theme.
 bool drawStill(recordComposite& c, uint32_t panel) {
   if (c.Still.Surface && c.Bare.Surface && c.Under.Surface && c.Panel == panel) return true;
@@ -147,6 +183,7 @@ bool drawStill(recordComposite& c, uint32_t panel) {
   bool drawn = draw(c.Under, {0});
   copyBacking(c.Bare, 0, 0, c.Under, all);
   drawn = draw(c.Bare, {1, 2}) && drawn;
+  if (drawn) eraseMarks(c);
   copyBacking(c.Still, 0, 0, c.Bare, all);
   if (c.ArmStill) drawn = draw(c.Still, {4}) && drawn;
   c.Panel = panel;
@@ -157,7 +194,7 @@ bool drawStill(recordComposite& c, uint32_t panel) {
 }
 
 // The picture of one tick from the still pictures: the disc drawn again
-// only where its marks were and where they are now, the label turned
+// only where its marks are now, the label turned
 // within the circle it reaches, and the arm when it twitches (or where the
 // label may cover it). Only what the last tick changed is put back from the
 // still picture first. The layers land where the painter puts them when it
@@ -191,14 +228,12 @@ void turnRecord(recordComposite& c, const recordMotion& m, Box local, const Pain
   for (int row = 0; row < cells.Rows; ++row) {
     for (int column = 0; column < cells.Columns; ++column) {
       if (cells.Set[static_cast<size_t>(row) * cells.Columns + column] == 0) continue;
-      const Rect rest = cellArea(cells, column, row);
-      for (const Rect& r : {rest, placedArea(disc, record, rest)}) {
-        copyArea(out, under, r);
-        turnOver(out, disc, record, r, middle, kAnywhere);
-        layOver(out, highlight, r);
-        if (c.ArmStill && !twitching) layOver(out, arm, meet(r, c.ArmInk));
-        c.Touched.push_back(r);
-      }
+      const Rect r = placedArea(disc, record, cellArea(cells, column, row));
+      copyArea(out, under, r);
+      turnOver(out, disc, record, r, middle, kAnywhere);
+      layOver(out, highlight, r);
+      if (c.ArmStill && !twitching) layOver(out, arm, meet(r, c.ArmInk));
+      c.Touched.push_back(r);
     }
   }
   const double reach = c.LabelRadius + 1;
