@@ -1,8 +1,11 @@
 // The turntable shown in the cover box while a track without cover art
 // plays: five layer images (deck, disc, highlight, label, tone arm)
-// assembled in a composite kept per window at the box's device size, so
-// that each 16 ms tick only turns two same-size pictures and copies one
-// opaque block into the back buffer.
+// assembled in a composite kept per window at the box's device size. What
+// a turn leaves as it is (the deck, the grooves of a round disc, the
+// highlight, the arm at rest) is drawn once per size and theme, so that a
+// 16 ms tick turns only the label and the disc's marks, in memory, and
+// copies one opaque block into the back buffer. A disc that looks different
+// almost everywhere once turned is drawn turned whole with the painter.
 #pragma once
 
 #include <array>
