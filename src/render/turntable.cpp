@@ -101,7 +101,7 @@ Rect grown(Rect r, int by) {
 }
 
 // Finds what a turn leaves as it is: where the disc changes once turned,
-// and how far the label and the arm reach.
+// how far the label reaches, and whether the arm at rest can stay still.
 void findStill(recordComposite& c) {
   pixelPlane disc = planeOf(c.Scaled[1]);
   std::vector<uint32_t> spare(static_cast<size_t>(c.Width) * c.Height);
