@@ -4,8 +4,9 @@
 # audio with a cover (the record is not drawn), at scale 1 on a 1366 x 768
 # Xvfb and at scale 2 (GDK_SCALE=2) on a 2732 x 1536 one.
 # With VELTON_BENCH_WM=1 openbox runs on each display, as a window manager
-# does on any desktop: without one, GDK asks the X server on every frame
-# whether one has come (a round trip per tick of the record).
+# does on any desktop (GDK then synchronises each frame with it, which costs
+# more per tick of the record than the round trip it makes on every frame
+# without one, asking whether one has come).
 # Usage: bench/turntable_cpu.sh [path/to/velton] [seconds]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -61,7 +62,7 @@ for scale in 1 2; do
   for _ in $(seq 100); do [[ $(wc -l < "$work/display") -ge 1 ]] && break; sleep 0.1; done
   export DISPLAY=":$(cat "$work/display")" NO_AT_BRIDGE=1 VELTON_DIAGNOSTICS=1 GDK_SCALE=$scale
   if [[ ${VELTON_BENCH_WM:-0} == 1 ]]; then
-    openbox --sm-disable 2>/dev/null &
+    openbox --sm-disable >/dev/null 2>&1 &
     wm=$!
     for _ in $(seq 100); do
       xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
