@@ -3,6 +3,10 @@
 # without cover art plays for 30 s (the record turns), against the same
 # audio with a cover (the record is not drawn), at scale 1 on a 1366 x 768
 # Xvfb and at scale 2 (GDK_SCALE=2) on a 2732 x 1536 one.
+# With VELTON_BENCH_WM=1 openbox runs on each display, as a window manager
+# does on any desktop (GDK then synchronises each frame with it, which costs
+# more per tick of the record than the round trip it makes on every frame
+# without one, asking whether one has come).
 # Usage: bench/turntable_cpu.sh [path/to/velton] [seconds]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -11,7 +15,8 @@ seconds=${2:-30}
 work=$(mktemp -d)
 pid=
 xvfb=
-trap 'kill $pid $xvfb 2>/dev/null || true; rm -rf "$work"' EXIT
+wm=
+trap 'kill $pid $wm $xvfb 2>/dev/null || true; rm -rf "$work"' EXIT
 
 source "$root/bench/xvfb.sh"
 cp "$exe" "$work/velton"
@@ -48,13 +53,22 @@ play() {
 }
 
 for scale in 1 2; do
-  kill $xvfb 2>/dev/null || true
+  kill $wm $xvfb 2>/dev/null || true
+  wm=
   exec 3> "$work/display"
   Xvfb -displayfd 3 -screen 0 $((1366 * scale))x$((768 * scale))x24 -nolisten tcp -noreset 2>/dev/null &
   xvfb=$!
   exec 3>&-
   for _ in $(seq 100); do [[ $(wc -l < "$work/display") -ge 1 ]] && break; sleep 0.1; done
   export DISPLAY=":$(cat "$work/display")" NO_AT_BRIDGE=1 VELTON_DIAGNOSTICS=1 GDK_SCALE=$scale
+  if [[ ${VELTON_BENCH_WM:-0} == 1 ]]; then
+    openbox --sm-disable >/dev/null 2>&1 &
+    wm=$!
+    for _ in $(seq 100); do
+      xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+      sleep 0.1
+    done
+  fi
   turning=$(play "$media/plain.mp3")
   grep -q 'diag: turntable on in' "$log" || echo "the record did not turn" >&2
   covered=$(play "$media/covered.mp3")

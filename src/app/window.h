@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "app/visualizer_host.h"
 #include "engine/native_player.h"
 #include "input/hit.h"
 #include "media/media_kind.h"
@@ -23,7 +24,6 @@
 #include "render/geometry.h"
 #include "render/painter.h"
 #include "render/turntable.h"
-#include "app/visualizer_host.h"
 #include "visualizer/visualizer_clock.h"
 #include "wave/wave_presentation.h"
 
@@ -52,14 +52,13 @@ struct Window {
   bool PlayerEnded = false;  // its task has ended (a close, or a player the engine refused)
 
   // drawing
-  paintBacking Back;                        // the whole client area, kept between paints
-  std::array<paintBacking, 2> DynamicBack;  // the art and the wave region
-  double BackScale = 0;                     // the scale Back was drawn at
-  uint8_t PaintDirty = 0;                   // 1 everything, 2 art region, 4 wave region
-  Box ArtBox;                               // cover of the last full music paint
-  bool RecordTimer = false;                 // the turntable timer runs
-  recordComposite RecordComposite;          // the turntable at the cover's device size
-  recordMotion Record;                      // the record's angle and the arm's twitches
+  paintBacking Back;                // the whole client area, kept between paints
+  double BackScale = 0;             // the scale Back was drawn at
+  uint8_t PaintDirty = 0;           // 1 everything, 2 art region, 4 wave region
+  Box ArtBox;                       // cover of the last full music paint
+  bool RecordTimer = false;         // the turntable timer runs
+  recordComposite RecordComposite;  // the turntable at the cover's device size
+  recordMotion Record;              // the record's angle and the arm's twitches
 
   // interaction
   std::vector<Hit> Hits;

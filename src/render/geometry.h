@@ -28,4 +28,10 @@ struct PointF {
   double X = 0, Y = 0;
 };
 
+// Where a picture lands: its upper-left, upper-right and lower-left corners
+// (device pixels); any parallelogram, turned pictures included.
+struct Corners {
+  PointF TopLeft, TopRight, BottomLeft;
+};
+
 }  // namespace velton

@@ -12,8 +12,8 @@
 #include "render/music_layout.h"
 #include "render/music_screen.h"
 #include "render/palette.h"
-#include "render/turntable.h"
 #include "render/settings_screen.h"
+#include "render/turntable.h"
 #include "render/video_screen.h"
 #include "render/widgets.h"
 
@@ -197,8 +197,7 @@ bool paintMusicRegions(Application& app, Window& w, uint8_t dirty) {
   const struct {
     uint8_t Bit;
     Box Region;
-    int Buffer;
-  } regions[] = {{kDirtyArt, artRegion(w), 0}, {kDirtyWave, waveRegion(w), 1}};
+  } regions[] = {{kDirtyArt, artRegion(w)}, {kDirtyWave, waveRegion(w)}};
   // A region is filled whole before it is drawn; one that reaches into
   // another control would paint it away, so the whole window is painted.
   for (const auto& r : regions) {
@@ -215,23 +214,11 @@ bool paintMusicRegions(Application& app, Window& w, uint8_t dirty) {
   }
   for (const auto& r : regions) {
     if ((dirty & r.Bit) == 0) continue;
-    Rect d = deviceRect(r.Region, w.Scale);
-    d.Left = std::max(d.Left, 0);
-    d.Top = std::max(d.Top, 0);
-    const int width = std::min(d.Right, w.Back.Width) - d.Left;
-    const int height = std::min(d.Bottom, w.Back.Height) - d.Top;
-    if (width <= 0 || height <= 0) continue;
-    paintBacking& buffer = w.DynamicBack[r.Buffer];
-    if (!ensure(buffer, width, height)) return false;
-    copyBacking(buffer, 0, 0, w.Back, Rect{d.Left, d.Top, d.Left + width, d.Top + height});
-    Painter p = painterOnBacking(buffer, nullptr, Rect{}, w.Scale);
-    // The region's drawing lands at the buffer's origin by a shift of whole
-    // device pixels; moving the boxes instead would round some of their
-    // edges the other way at fractional scales.
-    ShiftDevice(p, -d.Left, -d.Top);
+    // Drawn straight into the retained picture, clipped to the region: the
+    // boxes round exactly as in a full paint, and nothing is copied twice.
+    Painter p = painterOnBacking(w.Back, nullptr, Rect{}, w.Scale);
     MusicDynamic(p, app, w, r.Bit);
     Finish(p);
-    copyBacking(w.Back, d.Left, d.Top, buffer, Rect{0, 0, width, height});
   }
   return true;
 }
@@ -304,8 +291,6 @@ void UpdateRecordTimer(Application& app, Window& w) {
 
 void CloseBuffers(Window& w) {
   close(w.RecordComposite);
-  close(w.DynamicBack[0]);
-  close(w.DynamicBack[1]);
   close(w.Back);
 }
 

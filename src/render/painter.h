@@ -130,6 +130,9 @@ bool DrawImage(Painter& p, const platform::Bitmap* image, Box b);
 bool DrawImageRotated(Painter& p, const platform::Bitmap* image, Box b, double degrees);
 bool DrawImageRotatedAround(Painter& p, const platform::Bitmap* image, Box b, double degrees,
                             double px, double py);
+// Where DrawImageRotatedAround puts the picture: the box turned by degrees
+// about (px, py) (fractions of it), each corner on a whole device pixel.
+Corners TurnedCorners(const Painter& p, Box b, double degrees, double px, double py);
 // The picture's colour multiplied by the tint's.
 bool DrawImageTinted(Painter& p, const platform::Bitmap* image, uint32_t tint, Box b);
 

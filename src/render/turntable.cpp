@@ -6,9 +6,11 @@
 
 #include "app/application.h"
 #include "app/window.h"
+#include "base/diagnostics.h"
 #include "platform/window.h"
 #include "render/paint_buffer.h"
 #include "render/palette.h"
+#include "render/record_spin.h"
 
 namespace velton {
 
@@ -72,6 +74,187 @@ Rect sweep(Rect ink, double px, double py) {
               static_cast<int>(std::ceil(px)) + r, static_cast<int>(std::ceil(py)) + r};
 }
 
+pixelPlane planeOf(paintBacking& b) {
+  int stride = 0;
+  uint8_t* memory = BackingMemory(b, stride);
+  return pixelPlane{reinterpret_cast<uint32_t*>(memory), b.Width, b.Height, stride / 4};
+}
+
+// The square of pixels within radius of a point.
+Rect aroundPoint(PointF p, double radius) {
+  return Rect{static_cast<int>(std::floor(p.X - radius)),
+              static_cast<int>(std::floor(p.Y - radius)), static_cast<int>(std::ceil(p.X + radius)),
+              static_cast<int>(std::ceil(p.Y + radius))};
+}
+
+Rect meet(Rect a, Rect b) {
+  return Rect{std::max(a.Left, b.Left), std::max(a.Top, b.Top), std::min(a.Right, b.Right),
+              std::min(a.Bottom, b.Bottom)};
+}
+
+bool empty(Rect r) {
+  return r.Left >= r.Right || r.Top >= r.Bottom;
+}
+
+Rect grown(Rect r, int by) {
+  return Rect{r.Left - by, r.Top - by, r.Right + by, r.Bottom + by};
+}
+
+// Finds what a turn leaves as it is: where the disc changes once turned,
+// how far the label reaches, and whether the arm at rest can stay still.
+void findStill(recordComposite& c) {
+  pixelPlane disc = planeOf(c.Scaled[1]);
+  std::vector<uint32_t> spare(static_cast<size_t>(c.Width) * c.Height);
+  const pixelPlane scratch{spare.data(), c.Width, c.Height, c.Width};
+  // Cells of about 4 % of the side: a mark is seldom much smaller, and the
+  // few dozen a record holds are drawn again quickly.
+  c.DiscCells = findTurningCells(disc, scratch, std::max(4, c.Width / 24));
+  // Beyond a quarter of the picture, turning it whole costs no more.
+  c.DiscTurnsWhole = c.DiscCells.Count * 4 > c.DiscCells.Columns * c.DiscCells.Rows;
+  c.LabelRadius = inkRadius(planeOf(c.Scaled[3]), c.Width / 2.0, c.Height / 2.0);
+  // The arm at rest stands in the still picture unless the turning label
+  // may reach under it.
+  const double label = c.LabelRadius + 2;
+  c.ArmStill =
+      empty(meet(grown(c.ArmInk, 4), aroundPoint(PointF{c.Width / 2.0, c.Height / 2.0}, label)));
+  c.Touched.reserve(static_cast<size_t>(c.DiscCells.Count) * 2 + 4);
+  Diag("turntable %dx%d: the disc changes in %d of %d cells when turned%s", c.Width, c.Height,
+       c.DiscCells.Count, c.DiscCells.Columns * c.DiscCells.Rows,
+       c.DiscTurnsWhole ? "; turned whole" : "");
+}
+
+// Wipes the disc's marks from the still picture: each cell that holds one
+// shows the disc turned so far that only unmarked grooves land there, so
+// that a tick draws the marks only where they are now.
+void eraseMarks(recordComposite& c) {
+  const pixelPlane bare = planeOf(c.Bare), under = planeOf(c.Under);
+  const pixelPlane disc = planeOf(c.Scaled[1]), highlight = planeOf(c.Scaled[2]);
+  const turningCells& cells = c.DiscCells;
+  const double cx = c.Width / 2.0, cy = c.Height / 2.0;
+  auto marked = [&](Rect r) {
+    for (int row = std::max(0, r.Top / cells.Side);
+         row <= std::min(cells.Rows - 1, (r.Bottom - 1) / cells.Side); ++row) {
+      for (int column = std::max(0, r.Left / cells.Side);
+           column <= std::min(cells.Columns - 1, (r.Right - 1) / cells.Side); ++column) {
+        if (cells.Set[static_cast<size_t>(row) * cells.Columns + column] != 0) return true;
+      }
+    }
+    return false;
+  };
+  for (int row = 0; row < cells.Rows; ++row) {
+    for (int column = 0; column < cells.Columns; ++column) {
+      if (cells.Set[static_cast<size_t>(row) * cells.Columns + column] == 0) continue;
+      const Rect cell = cellArea(cells, column, row);
+      for (int step = 1; step < 24; ++step) {
+        const double degrees = step * 15.0;
+        // Where the grooves that this turn brings to the cell come from.
+        if (marked(placedArea(disc, turnedAbout(disc, -degrees, cx, cy), cell))) continue;
+        copyArea(bare, under, cell);
+        turnOver(bare, disc, turnedAbout(disc, degrees, cx, cy), cell, PointF{cx, cy}, 1e9);
+        layOver(bare, highlight, cell);
+        break;
+      }
+    }
+  }
+  backingWritten(c.Bare);
+}
+
+// Draws the still pictures for the panel colour, once per size and theme.
+bool drawStill(recordComposite& c, uint32_t panel) {
+  if (c.Still.Surface && c.Bare.Surface && c.Under.Surface && c.Panel == panel) return true;
+  const Rect all{0, 0, c.Width, c.Height};
+  if (!ensure(c.Under, c.Width, c.Height) || !ensure(c.Bare, c.Width, c.Height) ||
+      !ensure(c.Still, c.Width, c.Height)) {
+    return false;
+  }
+  const Box whole{0, 0, double(c.Width), double(c.Height)};
+  // Each picture is the one before with more layers on it.
+  auto draw = [&](paintBacking& b, std::initializer_list<int> layers) {
+    Painter p = painterOnBacking(b, nullptr, Rect{}, 1);
+    bool drawn = true;
+    for (int i : layers)
+      drawn = DrawImage(p, c.Layers[static_cast<size_t>(i)].get(), whole) && drawn;
+    Finish(p);
+    return drawn;
+  };
+  Painter under = painterOnBacking(c.Under, nullptr, Rect{}, 1);
+  Fill(under, whole, panel);
+  Finish(under);
+  bool drawn = draw(c.Under, {0});
+  copyBacking(c.Bare, 0, 0, c.Under, all);
+  drawn = draw(c.Bare, {1, 2}) && drawn;
+  if (drawn) eraseMarks(c);
+  copyBacking(c.Still, 0, 0, c.Bare, all);
+  if (c.ArmStill) drawn = draw(c.Still, {4}) && drawn;
+  c.Panel = panel;
+  c.Touched.clear();
+  c.Primed = false;
+  if (!drawn) close(c.Still);
+  return drawn;
+}
+
+// The picture of one tick from the still pictures: the disc drawn again
+// only where its marks are now, the label turned
+// within the circle it reaches, and the arm when it twitches (or where the
+// label may cover it). Only what the last tick changed is put back from the
+// still picture first. The layers land where the painter puts them when it
+// turns them (local: the box at the composite's origin with its sub-pixel
+// remainder; scale: the painter's).
+void turnRecord(recordComposite& c, const recordMotion& m, Box local, const Painter& scale) {
+  const pixelPlane out = planeOf(c.Surface), still = planeOf(c.Still);
+  const pixelPlane under = planeOf(c.Under), bare = planeOf(c.Bare);
+  const pixelPlane disc = planeOf(c.Scaled[1]), highlight = planeOf(c.Scaled[2]);
+  const pixelPlane label = planeOf(c.Scaled[3]), arm = planeOf(c.Scaled[4]);
+  if (!c.Primed) {
+    copyArea(out, still, Rect{0, 0, c.Width, c.Height});
+    c.Primed = true;
+  }
+  for (const Rect& r : c.Touched)
+    copyArea(out, still, r);
+  c.Touched.clear();
+  const Corners record = TurnedCorners(scale, local, m.RecordAngle, 0.5, 0.5);
+  // The picture's middle, wherever the rounding of the corners put it.
+  const PointF middle{(record.TopRight.X + record.BottomLeft.X) / 2,
+                      (record.TopRight.Y + record.BottomLeft.Y) / 2};
+  const bool twitching = m.ArmAngle != 0;
+  // A twitch moves the arm by a pixel at most.
+  const Rect armArea = grown(c.ArmInk, 3);
+  if (twitching && c.ArmStill) {
+    copyArea(out, bare, armArea);
+    c.Touched.push_back(armArea);
+  }
+  constexpr double kAnywhere = 1e9;
+  const turningCells& cells = c.DiscCells;
+  for (int row = 0; row < cells.Rows; ++row) {
+    for (int column = 0; column < cells.Columns; ++column) {
+      if (cells.Set[static_cast<size_t>(row) * cells.Columns + column] == 0) continue;
+      const Rect r = placedArea(disc, record, cellArea(cells, column, row));
+      copyArea(out, under, r);
+      turnOver(out, disc, record, r, middle, kAnywhere);
+      layOver(out, highlight, r);
+      if (c.ArmStill && !twitching) layOver(out, arm, meet(r, c.ArmInk));
+      c.Touched.push_back(r);
+    }
+  }
+  const double reach = c.LabelRadius + 1;
+  const Rect labelArea = aroundPoint(middle, reach);
+  turnOver(out, label, record, labelArea, middle, reach);
+  c.Touched.push_back(labelArea);
+  if (twitching) {
+    const Corners turned = TurnedCorners(scale, local, m.ArmAngle, kArmPivotX, kArmPivotY);
+    const PointF pivot{turned.TopLeft.X + kArmPivotX * (turned.TopRight.X - turned.TopLeft.X) +
+                           kArmPivotY * (turned.BottomLeft.X - turned.TopLeft.X),
+                       turned.TopLeft.Y + kArmPivotX * (turned.TopRight.Y - turned.TopLeft.Y) +
+                           kArmPivotY * (turned.BottomLeft.Y - turned.TopLeft.Y)};
+    turnOver(out, arm, turned, armArea, pivot, kAnywhere);
+    c.Touched.push_back(armArea);
+  } else if (!c.ArmStill) {
+    layOver(out, arm, c.ArmInk);
+    c.Touched.push_back(c.ArmInk);
+  }
+  backingWritten(c.Surface);
+}
+
 }  // namespace
 
 std::string TurntableFolder() {
@@ -98,7 +281,7 @@ bool ensure(recordComposite& c, int width, int height) {
   if (!ensure(c.Surface, width, height)) return false;
   for (int i = 0; i < kTurntableLayers; ++i) {
     const platform::Bitmap* image = turntableImage(kTurntableLayerNames[i]);
-    paintBacking layer;
+    paintBacking& layer = c.Scaled[static_cast<size_t>(i)];
     if (image == nullptr || !ensure(layer, width, height)) {
       close(c);
       return false;
@@ -112,6 +295,7 @@ bool ensure(recordComposite& c, int width, int height) {
     c.Reach[static_cast<size_t>(i)] = i == 1 || i == 3 ? sweep(ink, width * 0.5, height * 0.5)
                                       : i == 4 ? sweep(ink, width * kArmPivotX, height * kArmPivotY)
                                                : ink;
+    if (i == 4) c.ArmInk = ink;
     c.Layers[static_cast<size_t>(i)] = backingBitmap(layer);
     if (!drawn || !c.Layers[static_cast<size_t>(i)]) {
       close(c);
@@ -120,13 +304,21 @@ bool ensure(recordComposite& c, int width, int height) {
   }
   c.Width = width;
   c.Height = height;
+  findStill(c);
   return true;
 }
 
 void close(recordComposite& c) {
   for (platform::BitmapRef& layer : c.Layers)
     layer.reset();
+  for (paintBacking& layer : c.Scaled)
+    close(layer);
+  close(c.Still);
+  close(c.Bare);
+  close(c.Under);
   close(c.Surface);
+  c.DiscCells = turningCells{};
+  c.DiscTurnsWhole = true;
   c.Width = c.Height = 0;
 }
 
@@ -134,17 +326,22 @@ bool Turntable(Painter& p, Window& w, Box b) {
   const int bx = I(p, b.X), by = I(p, b.Y), width = I(p, b.W), height = I(p, b.H);
   recordComposite& c = w.RecordComposite;
   if (!ensure(c, width, height)) return turntableLayers(p, w, b);
-  Painter cp = painterOnBacking(c.Surface, nullptr, Rect{}, p.S);
-  // Opaque, so that the copy below replaces what lay in the box.
-  Fill(cp, Box{0, 0, width / p.S, height / p.S}, PaletteColour(palette::panel));
+  const uint32_t panel = PaletteColour(palette::panel);
   // The box's sub-pixel remainder keeps the layers where a direct draw puts them.
   const Box local{b.X - bx / p.S, b.Y - by / p.S, b.W, b.H};
-  std::array<const platform::Bitmap*, kTurntableLayers> layers{};
-  for (size_t i = 0; i < layers.size(); ++i)
-    layers[i] = c.Layers[i].get();
-  const bool drawn = drawLayers(cp, layers, w.Record, local, &c.Reach);
-  Finish(cp);
-  if (!drawn) return false;
+  if (!c.DiscTurnsWhole && drawStill(c, panel)) {
+    turnRecord(c, w.Record, local, p);
+  } else {
+    Painter cp = painterOnBacking(c.Surface, nullptr, Rect{}, p.S);
+    // Opaque, so that the copy below replaces what lay in the box.
+    Fill(cp, Box{0, 0, width / p.S, height / p.S}, panel);
+    std::array<const platform::Bitmap*, kTurntableLayers> layers{};
+    for (size_t i = 0; i < layers.size(); ++i)
+      layers[i] = c.Layers[i].get();
+    const bool drawn = drawLayers(cp, layers, w.Record, local, &c.Reach);
+    Finish(cp);
+    if (!drawn) return false;
+  }
   return presentBacking(p, bx, by, c.Surface, Rect{0, 0, width, height});
 }
 

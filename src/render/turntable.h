@@ -1,16 +1,21 @@
 // The turntable shown in the cover box while a track without cover art
 // plays: five layer images (deck, disc, highlight, label, tone arm)
-// assembled in a composite kept per window at the box's device size, so
-// that each 16 ms tick only turns two same-size pictures and copies one
-// opaque block into the back buffer.
+// assembled in a composite kept per window at the box's device size. What
+// a turn leaves as it is (the deck, the grooves of a round disc, the
+// highlight, the arm at rest) is drawn once per size and theme, so that a
+// 16 ms tick turns only the label and the disc's marks, in memory, and
+// copies one opaque block into the back buffer. A disc that looks different
+// almost everywhere once turned is drawn turned whole with the painter.
 #pragma once
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "platform/image.h"
 #include "render/painter.h"
 #include "render/record_motion.h"
+#include "render/record_spin.h"
 
 namespace velton {
 
@@ -27,10 +32,30 @@ inline constexpr double kArmPivotX = 0.82, kArmPivotY = 0.236;
 // The finished picture and the layers pre-scaled to its size.
 struct recordComposite {
   paintBacking Surface;
+  // The layers at the composite's size, as pixels and as pictures for the painter.
+  std::array<paintBacking, kTurntableLayers> Scaled;
   std::array<platform::BitmapRef, kTurntableLayers> Layers;
   // Where each layer can draw anything at all (device pixels, turns
   // included), so that a tick touches no pixel a layer leaves transparent.
   std::array<Rect, kTurntableLayers> Reach;
+  // What a turn leaves as it is, drawn once over the panel colour Panel:
+  // the deck alone (Under, beneath the disc's marks when they are drawn
+  // again), with the disc at rest and the highlight (Bare), and with the
+  // arm at rest too (Still) when the label cannot reach under it (ArmStill).
+  paintBacking Under, Bare, Still;
+  uint32_t Panel = 0;
+  bool ArmStill = false;
+  // Where the disc looks different once turned; a disc that does so almost
+  // everywhere is turned whole, as are the other layers then.
+  turningCells DiscCells;
+  bool DiscTurnsWhole = true;
+  // How far the label reaches from the middle; where the arm can draw at rest.
+  double LabelRadius = 0;
+  Rect ArmInk;
+  // What the last tick drew over the still picture, and whether the
+  // composite holds the still picture at all yet.
+  std::vector<Rect> Touched;
+  bool Primed = false;
   int Width = 0, Height = 0;
 };
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -129,6 +130,32 @@ inline void WriteHugePNGHeader(const std::string& path, uint32_t width, uint32_t
   const std::string iend = "IEND";
   png += be32(0) + iend + be32(crc32(iend));
   testing::WriteFile(path, png);
+}
+
+// A record drawn in a square of the given side with the painter: grooves,
+// and marks that turn with it as the case asks (three faint spokes, or one
+// half painted over).
+enum class RecordMarks { none, spokes, half };
+
+inline void drawRecord(Painter& p, RecordMarks marks, double side) {
+  const double k = side / 200, c = 100 * k;
+  Ellipse(p, 0xFF101114, false, Box{28 * k, 28 * k, 144 * k, 144 * k}, 1);
+  for (int i = 0; i < 30; ++i) {
+    const double r = (24 + i * 1.5) * k;
+    Ellipse(p, i % 2 == 0 ? 0xFF24272D : 0xFF1A1C21, true, Box{c - r, c - r, 2 * r, 2 * r},
+            0.6 * k);
+  }
+  for (int i = 0; i < (marks == RecordMarks::spokes ? 3 : 0); ++i) {
+    const double a = (20 + i * 120) * M_PI / 180, b = a + 6 * M_PI / 180, r = 70 * k;
+    Poly(p,
+         {{c, c},
+          {c + r * std::cos(a), c + r * std::sin(a)},
+          {c + r * std::cos(b), c + r * std::sin(b)}},
+         0x30FFFFFF);
+  }
+  if (marks == RecordMarks::half) {
+    Poly(p, {{28 * k, c}, {172 * k, c}, {172 * k, 172 * k}, {28 * k, 172 * k}}, 0xFFC04020);
+  }
 }
 
 }  // namespace velton

@@ -113,45 +113,117 @@ struct TurntableArtTest : PublishedAppTest {
   }
 };
 
+// A folder beside a stand-in executable with the built layers, the disc
+// replaced by one drawn here.
+std::string layersWithDisc(const testing::TempDir& exe, RecordMarks marks) {
+  std::filesystem::create_directories(exe / "assets/turntable");
+  for (const char* name : kTurntableLayerNames) {
+    std::filesystem::copy_file(std::string(VELTON_ART_DIR) + "/turntable/" + name + ".png",
+                               exe / "assets/turntable/" + name + ".png");
+  }
+  paintBacking disc;
+  ensure(disc, 512, 512);
+  Painter p = painterOnBacking(disc, nullptr, Rect{}, 1);
+  drawRecord(p, marks, 512);
+  Finish(p);
+  const std::string path = exe / "assets/turntable/record_disc.png";
+  std::filesystem::remove(path);
+  EXPECT_TRUE(WriteBackingPNG(disc, path));
+  return exe.path;
+}
+
 TEST_F(TurntableArtTest, TheCompositeDrawsWhatTheLayersDrawnStraightDraw) {
   ASSERT_TRUE(turntableAvailable()) << TurntableFolder();
-  for (double scale : {1.0, 2.0}) {
-    const Box box{20.3, 20.6, 190, 190};
-    w.Record.RecordAngle = 37;
-    w.Record.ArmAngle = 0.3;
-    Canvas composite(460, 460, scale), direct(460, 460, scale);
-    EXPECT_TRUE(Turntable(composite.p, w, box));
-    Fill(direct.p, box, PaletteColour(palette::panel));
-    EXPECT_TRUE(turntableLayers(direct.p, w, box));
-    composite.finish();
-    direct.finish();
-    EXPECT_EQ(w.RecordComposite.Width, std::lround(190 * scale));
-    // Scaling each layer once before turning it differs from turning the
-    // full-size picture only by filtering: a few levels on average, and
-    // large only on a thin edge.
-    const Rect r = deviceRect(box, scale);
-    long long sum = 0;
-    int far = 0, n = 0;
-    for (int y = r.Top; y < r.Bottom; ++y) {
-      for (int x = r.Left; x < r.Right; ++x) {
-        const uint32_t a = composite.at(x, y), b = direct.at(x, y);
-        int worst = 0;
-        for (int shift : {0, 8, 16}) {
-          const int d = std::abs(channel(a, shift) - channel(b, shift));
-          sum += d;
-          worst = std::max(worst, d);
-        }
-        far += worst > 48 ? 1 : 0;
-        ++n;
+  testing::TempDir symmetric, spokes, half;
+  const std::string built = app.ExeDir;
+  // The built disc has faint spokes, the first stand-in none (nothing of
+  // it is turned), the last one half painted over (it is turned whole).
+  const struct {
+    const char* what;
+    std::string exe;
+    bool whole;
+    int fewest, most;  // cells of the disc drawn again on a tick
+  } discs[] = {
+      {"built", built, false, 1, 120},
+      {"symmetric", layersWithDisc(symmetric, RecordMarks::none), false, 0, 0},
+      {"spokes", layersWithDisc(spokes, RecordMarks::spokes), false, 1, 120},
+      {"half", layersWithDisc(half, RecordMarks::half), true, 0, 10000},
+  };
+  for (const auto& d : discs) {
+    app.ExeDir = d.exe;
+    close(w.RecordComposite);
+    for (double scale : {1.0, 2.0}) {
+      SCOPED_TRACE(std::string(d.what) + " at " + std::to_string(scale));
+      const Box box{20.3, 20.6, 190, 190};
+      Canvas composite(460, 460, scale), direct(460, 460, scale);
+      // Ticks at other angles first: what they drew is put back.
+      for (double angle : {300.0, 120.0, 37.0}) {
+        w.Record.RecordAngle = angle;
+        w.Record.ArmAngle = angle == 120 ? 0.2 : 0;
+        EXPECT_TRUE(Turntable(composite.p, w, box));
       }
+      w.Record.ArmAngle = 0.3;
+      EXPECT_TRUE(Turntable(composite.p, w, box));
+      Fill(direct.p, box, PaletteColour(palette::panel));
+      EXPECT_TRUE(turntableLayers(direct.p, w, box));
+      composite.finish();
+      direct.finish();
+      const recordComposite& c = w.RecordComposite;
+      EXPECT_EQ(c.Width, std::lround(190 * scale));
+      EXPECT_EQ(c.DiscTurnsWhole, d.whole);
+      if (!d.whole) {
+        EXPECT_GE(c.DiscCells.Count, d.fewest);
+        EXPECT_LE(c.DiscCells.Count, d.most);
+      }
+      // Scaling each layer once before turning it, and drawing unturned
+      // what a turn does not change, differ from turning the full-size
+      // picture only by filtering: a few levels on average, and large only
+      // on a thin edge.
+      const Rect r = deviceRect(box, scale);
+      long long sum = 0;
+      int far = 0, n = 0;
+      for (int y = r.Top; y < r.Bottom; ++y) {
+        for (int x = r.Left; x < r.Right; ++x) {
+          const uint32_t a = composite.at(x, y), b = direct.at(x, y);
+          int worst = 0;
+          for (int shift : {0, 8, 16}) {
+            const int diff = std::abs(channel(a, shift) - channel(b, shift));
+            sum += diff;
+            worst = std::max(worst, diff);
+          }
+          far += worst > 48 ? 1 : 0;
+          ++n;
+        }
+      }
+      EXPECT_LT(double(sum) / (3.0 * n), 3.0);
+      EXPECT_LT(far, n / 100);
+      // The composite is opaque over the whole box, with nothing outside it.
+      EXPECT_EQ(composite.at(r.Left - 2, r.Top + 50), 0xFFFFFFFFu);
+      EXPECT_EQ(composite.at(r.Right + 1, r.Top + 50), 0xFFFFFFFFu);
+      EXPECT_EQ(composite.at(r.Left + 1, r.Top + 1) >> 24, 0xFFu);
     }
-    EXPECT_LT(double(sum) / (3.0 * n), 3.0) << scale;
-    EXPECT_LT(far, n / 100) << scale;
-    // The composite is opaque over the whole box, with nothing outside it.
-    EXPECT_EQ(composite.at(r.Left - 2, r.Top + 50), 0xFFFFFFFFu);
-    EXPECT_EQ(composite.at(r.Right + 1, r.Top + 50), 0xFFFFFFFFu);
-    EXPECT_EQ(composite.at(r.Left + 1, r.Top + 1) >> 24, 0xFFu);
   }
+}
+
+// A disc turned by 120 degrees shows its three spokes where they were:
+// the marks are drawn where the turn puts them, not where they were drawn.
+TEST_F(TurntableArtTest, TheSpokesOfTheDiscTurnWithIt) {
+  testing::TempDir spokes;
+  app.ExeDir = layersWithDisc(spokes, RecordMarks::spokes);
+  // A point on a spoke, outside the label and away from the arm.
+  const double a = 143 * M_PI / 180;
+  const int x = static_cast<int>(105 + 55 * std::cos(a)),
+            y = static_cast<int>(105 + 55 * std::sin(a));
+  auto at = [&](double angle) {
+    w.Record.RecordAngle = angle;
+    Canvas c(220, 220, 1);
+    EXPECT_TRUE(Turntable(c.p, w, Box{10, 10, 190, 190}));
+    c.finish();
+    return c.at(x, y);
+  };
+  const uint32_t rest = at(0), third = at(120), sixth = at(60);
+  EXPECT_LE(colourDistance(rest, third), 6);
+  EXPECT_GE(colourDistance(rest, sixth), 20);
 }
 
 TEST_F(TurntableArtTest, TheRecordTurnsInThePictureAndTheCompositeFollowsTheBoxSize) {

@@ -553,17 +553,22 @@ bool DrawImageRotated(Painter& p, const platform::Bitmap* image, Box b, double d
   return DrawImageRotatedAround(p, image, b, degrees, 0.5, 0.5);
 }
 
-bool DrawImageRotatedAround(Painter& p, const platform::Bitmap* image, Box b, double degrees,
-                            double px, double py) {
-  cairo_surface_t* s = surfaceOf(image);
-  if (!usable(p) || s == nullptr) return false;
+Corners TurnedCorners(const Painter& p, Box b, double degrees, double px, double py) {
   const double cx = b.X + px * b.W, cy = b.Y + py * b.H, a = degrees * M_PI / 180;
   auto map = [&](double x, double y) {
     const double rx = cx + (x - cx) * std::cos(a) - (y - cy) * std::sin(a);
     const double ry = cy + (x - cx) * std::sin(a) + (y - cy) * std::cos(a);
     return PointF{double(I(p, rx)), double(I(p, ry))};
   };
-  drawImageTo(ctx(p), s, map(b.X, b.Y), map(b.X + b.W, b.Y), map(b.X, b.Y + b.H), nullptr);
+  return Corners{map(b.X, b.Y), map(b.X + b.W, b.Y), map(b.X, b.Y + b.H)};
+}
+
+bool DrawImageRotatedAround(Painter& p, const platform::Bitmap* image, Box b, double degrees,
+                            double px, double py) {
+  cairo_surface_t* s = surfaceOf(image);
+  if (!usable(p) || s == nullptr) return false;
+  const Corners c = TurnedCorners(p, b, degrees, px, py);
+  drawImageTo(ctx(p), s, c.TopLeft, c.TopRight, c.BottomLeft, nullptr);
   return true;
 }
 

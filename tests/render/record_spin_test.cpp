@@ -1,0 +1,124 @@
+// The turning record's pixel work: where a turned picture lands, how it is
+// laid over another, and which cells of a disc a turn changes.
+#include "render/record_spin.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "render/painter.h"
+#include "render_probe.h"
+
+namespace velton {
+namespace {
+
+struct Plane {
+  Plane(int width, int height, uint32_t fill = 0)
+      : pixels(static_cast<size_t>(width) * height, fill),
+        view{pixels.data(), width, height, width} {}
+  uint32_t& at(int x, int y) { return pixels[static_cast<size_t>(y) * view.Width + x]; }
+  std::vector<uint32_t> pixels;
+  pixelPlane view;
+};
+
+TEST(RecordSpinTest, ATurnedPictureLandsWhereTheTurnPutsIt) {
+  // A 2 x 2 block right of the middle of a 20 x 20 picture.
+  Plane picture(20, 20);
+  for (int y = 9; y < 11; ++y) {
+    for (int x = 15; x < 17; ++x)
+      picture.at(x, y) = 0xFF204080;
+  }
+  struct Case {
+    double degrees;
+    int x, y;  // the block's upper-left pixel afterwards
+  } cases[] = {{0, 15, 9}, {90, 9, 15}, {180, 3, 9}, {270, 9, 3}};
+  for (const Case& c : cases) {
+    Plane out(20, 20, 0xFF000000);
+    turnOver(out.view, picture.view, turnedAbout(picture.view, c.degrees, 10, 10),
+             Rect{0, 0, 20, 20}, PointF{10, 10}, 100);
+    int lit = 0;
+    for (int y = 0; y < 20; ++y) {
+      for (int x = 0; x < 20; ++x) {
+        const bool inside = x >= c.x && x < c.x + 2 && y >= c.y && y < c.y + 2;
+        // Quarter turns land on whole pixels, so nothing is filtered.
+        EXPECT_EQ(out.at(x, y), inside ? 0xFF204080u : 0xFF000000u)
+            << c.degrees << " at " << x << "," << y;
+        lit += out.at(x, y) != 0xFF000000u ? 1 : 0;
+      }
+    }
+    EXPECT_EQ(lit, 4) << c.degrees;
+  }
+  // Outside the radius about the centre nothing is touched.
+  Plane out(20, 20, 0xFF000000);
+  turnOver(out.view, picture.view, turnedAbout(picture.view, 0, 10, 10), Rect{0, 0, 20, 20},
+           PointF{10, 10}, 4);
+  EXPECT_EQ(out.at(15, 9), 0xFF000000u);
+}
+
+TEST(RecordSpinTest, PicturesAreLaidOverWithTheirCoverage) {
+  Plane picture(2, 1), out(2, 1, 0xFF0000FF);
+  picture.at(0, 0) = 0x80800000;  // red at half coverage, premultiplied
+  picture.at(1, 0) = 0;           // nothing
+  layOver(out.view, picture.view, Rect{0, 0, 2, 1});
+  EXPECT_EQ(out.at(0, 0), 0xFF80007Fu);
+  EXPECT_EQ(out.at(1, 0), 0xFF0000FFu);
+  // A turn by half a pixel's worth of filtering keeps the total coverage.
+  Plane block(8, 8), spread(8, 8);
+  block.at(4, 4) = 0xFF000000;
+  Corners shifted = turnedAbout(block.view, 0, 4, 4);
+  for (PointF* p : {&shifted.TopLeft, &shifted.TopRight, &shifted.BottomLeft})
+    p->X += 0.5;
+  turnOver(spread.view, block.view, shifted, Rect{0, 0, 8, 8}, PointF{4, 4}, 100);
+  EXPECT_EQ(spread.at(4, 4) >> 24, 0x7Fu);
+  EXPECT_EQ(spread.at(5, 4) >> 24, 0x7Fu);
+  EXPECT_EQ(spread.at(3, 4), 0u);
+  EXPECT_EQ(spread.at(6, 4), 0u);
+}
+
+std::vector<uint32_t> record(RecordMarks marks) {
+  paintBacking b;
+  ensure(b, 200, 200);
+  Painter p = painterOnBacking(b, nullptr, Rect{}, 1);
+  drawRecord(p, marks, 200);
+  Finish(p);
+  return BackingPixels(b);
+}
+
+TEST(RecordSpinTest, TheCellsATurnChangesAreTheMarksOfTheDisc) {
+  struct Case {
+    RecordMarks marks;
+    int least, most;  // cells set, of 400
+  } cases[] = {
+      {RecordMarks::none, 0, 0}, {RecordMarks::spokes, 10, 60}, {RecordMarks::half, 100, 400}};
+  for (const Case& c : cases) {
+    std::vector<uint32_t> pixels = record(c.marks);
+    Plane scratch(200, 200);
+    const pixelPlane picture{pixels.data(), 200, 200, 200};
+    const turningCells cells = findTurningCells(picture, scratch.view, 10);
+    EXPECT_EQ(cells.Columns, 20);
+    EXPECT_GE(cells.Count, c.least) << int(c.marks);
+    EXPECT_LE(cells.Count, c.most) << int(c.marks);
+    if (c.marks != RecordMarks::spokes) continue;
+    // Every cell a spoke crosses (between the middle and the rim) is set.
+    for (int k = 0; k < 3; ++k) {
+      const double a = (23 + k * 120) * M_PI / 180;
+      for (double r = 30; r < 68; r += 4) {
+        const int x = static_cast<int>(100 + r * std::cos(a)),
+                  y = static_cast<int>(100 + r * std::sin(a));
+        EXPECT_EQ(cells.Set[static_cast<size_t>(y / 10) * 20 + x / 10], 1)
+            << "spoke " << k << " at radius " << r;
+      }
+    }
+  }
+}
+
+TEST(RecordSpinTest, TheInkRadiusHoldsEveryDrawnPixel) {
+  Plane picture(40, 40);
+  EXPECT_EQ(inkRadius(picture.view, 20, 20), 0);
+  picture.at(30, 20) = 0x01000000;
+  EXPECT_NEAR(inkRadius(picture.view, 20, 20), std::hypot(10.5, 0.5) + M_SQRT1_2, 1e-9);
+}
+
+}  // namespace
+}  // namespace velton
