@@ -140,7 +140,7 @@ bool startRendering(Application& app, VisualRuntime& rt, visualSize size) {
   auto notify = [child] {
     return tryPostUI([child] {
       Application* a = App();
-      if (a != nullptr && a->VisualHosts.count(child) != 0) platform::InvalidateWindow(child);
+      if (a != nullptr && a->VisualHosts.count(child) != 0) platform::PaintChildNow(child);
     });
   };
   rt.worker = newVisualWorker(app.Ctx, true, notify, images[0], images[1], CatArtOf(app));
@@ -185,8 +185,9 @@ void paint(Window& owner, VisualRuntime& rt, const Event& e) {
         rt.measuredFPS = rt.frames / secs;
         rt.frames = 0;
         rt.fpsEpoch = now;
-        Diag("visualizer %.1f fps mode %d presented %llu", rt.measuredFPS, f.Mode,
-             static_cast<unsigned long long>(rt.presented));
+        Diag("visualizer %.1f fps mode %d presented %llu drawn %llu", rt.measuredFPS, f.Mode,
+             static_cast<unsigned long long>(rt.presented),
+             static_cast<unsigned long long>(f.Sequence));
       }
     } else {
       rt.fpsEpoch = TimePoint{};

@@ -189,6 +189,21 @@ void MoveChildWindow(WindowHandle child, Rect r) {
                               std::max(1, (r.Bottom - r.Top) / gs));
 }
 
+// GTK would paint the child on the toplevel's frame clock, whose ticks beat
+// against the worker's own frame timer and drop a frame whenever two frames
+// fall between two ticks; the child is painted straight onto its own X
+// window instead, as an expose does.
+void PaintChildNow(WindowHandle child) {
+  gtk::NativeChild* c = gtk::findChild(child);
+  if (c == nullptr) return;
+  GdkWindow* gw = gtk_widget_get_window(c->Widget);
+  if (gw == nullptr || !gdk_window_is_viewable(gw)) {
+    gtk_widget_queue_draw(c->Widget);
+    return;
+  }
+  gtk::onOverlayDraw(c->Widget, nullptr, gtk::tag(child));
+}
+
 void DestroyChildWindow(WindowHandle child) {
   // Its record goes in the destroy handler.
   if (gtk::NativeChild* c = gtk::findChild(child)) gtk_widget_destroy(c->Widget);
