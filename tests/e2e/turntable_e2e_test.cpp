@@ -114,15 +114,8 @@ TEST_F(TurntableE2ETest, TheFullscreenButtonCoversTheScreenAndEscRestoresTheExac
 // covering the screen itself, and a maximised window comes back maximised,
 // keeping the rectangle it goes back to when it is no longer maximised.
 TEST_F(TurntableE2ETest, UnderAWindowManagerAMaximisedWindowComesBackMaximised) {
-  std::string wm = testing::Capture("command -v openbox");
-  if (wm.empty()) GTEST_SKIP() << "openbox is not installed";
-  wm.erase(wm.find_last_not_of("\n") + 1);
-  children.emplace_back(testing::Spawn({wm, "--sm-disable"}, {{"DISPLAY", x.display}}));
-  ASSERT_TRUE(testing::Eventually(
-      [&] {
-        return x.Run("xprop -root _NET_SUPPORTING_WM_CHECK").find("window id") != std::string::npos;
-      },
-      10s));
+  if (testing::Capture("command -v openbox").empty()) GTEST_SKIP() << "openbox is not installed";
+  ASSERT_TRUE(startWindowManager());
   const std::string id = playFirstTrack();
   ASSERT_FALSE(id.empty()) << log();
   ASSERT_TRUE(moveTo(id, 53, 61));

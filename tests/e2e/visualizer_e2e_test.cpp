@@ -56,5 +56,32 @@ TEST_F(PlayerE2E, ThePanelAnimatesWhileATrackPlaysAndStandsStillWhenPaused) {
   EXPECT_TRUE(waitLog("diag: visualizer closed", 5s)) << log();
 }
 
+// Under a window manager: minimised, the window closes its visualizer and
+// frees the surfaces; restored, the panel animates again.
+TEST_F(PlayerE2E, MinimisingClosesTheVisualizerAndRestoringBringsItBack) {
+  if (testing::Capture("command -v openbox").empty()) GTEST_SKIP() << "openbox is not installed";
+  ASSERT_TRUE(startWindowManager());
+  const std::string song = dir / "song.mp3";
+  ASSERT_EQ(testing::MakeClicks(song, 30), "");
+  launch({song});
+  const std::string id = waitWindow("VELTON Music");
+  ASSERT_FALSE(id.empty()) << log();
+  x.Run("xdotool windowmove --sync " + id + " 0 0 windowsize --sync " + id + " 1300 900");
+  ASSERT_TRUE(waitLog("diag: state 3 in \"VELTON Music\"", 20s)) << log();
+  ASSERT_TRUE(waitLog(" fps mode ", 10s)) << log();
+
+  size_t from = mark();
+  x.Run("xdotool windowminimize --sync " + id);
+  EXPECT_TRUE(waitLogAfter(from, "diag: visualizer closed", 5s)) << log();
+  // Nothing draws while the window is down.
+  std::this_thread::sleep_for(1500ms);
+  EXPECT_EQ(log().find(" fps mode ", from), std::string::npos) << log().substr(from);
+
+  from = mark();
+  x.Run("xdotool windowactivate --sync " + id);
+  EXPECT_TRUE(waitLogAfter(from, " fps mode ", 10s)) << log().substr(from);
+  EXPECT_EQ(log().find("diag: visualizer closed", from), std::string::npos);
+}
+
 }  // namespace
 }  // namespace velton
