@@ -129,6 +129,24 @@ TEST_F(VisualizerPanelTest, CloseFreesTheChildWindow) {
   EXPECT_EQ(headless::Find(child)->Destroyed, true);
 }
 
+// In music fullscreen the picture fills everything under the fullscreen
+// header, even with the visualizer turned off, and the header is the
+// fullscreen one (its way back instead of the panel's close button).
+TEST_F(VisualizerPanelTest, FullscreenShowsThePictureUnderTheFullscreenHeader) {
+  app.Prefs.Visualizer.Enabled = false;
+  w.Fullscreen = true;
+  ASSERT_TRUE(draw(1200, 900));
+  EXPECT_DOUBLE_EQ(w.VisualBox.H, 900);
+  EXPECT_TRUE(hit("fullscreen"));
+  EXPECT_TRUE(hit("vis:mode"));
+  EXPECT_FALSE(hit("vis:toggle"));
+  const visualHostProbe probe = VisualHostProbe(w);
+  ASSERT_NE(probe.worker, nullptr);
+  // The inner box, 1200 x 852 (all but the 48-unit header), brought within 640 x 360.
+  EXPECT_EQ(probe.width, 507);
+  EXPECT_EQ(probe.height, 360);
+}
+
 // A resize keeps the running worker (and so its motion): the new size is
 // built once it has held for a moment, into new surfaces the same worker
 // draws on.
