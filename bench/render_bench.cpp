@@ -185,9 +185,10 @@ void BM_SettingsFullPaint(benchmark::State& state) {
   CloseBuffers(w);
 }
 
-// One frame of the visualizer as its child window presents it in a
-// 1920 x 1080 music window: 640 x 360 stretched over the panel's inner box
-// (device pixels at the scale), then the status and frame-rate texts.
+// One frame of the visualizer presented in the panel of a 1920 x 1080 music
+// window, onto an image in memory: 640 x 360 stretched over the panel's
+// inner box (device pixels at the scale), then the status and frame-rate
+// texts. On X11 the child window hands the stretch to the display instead.
 void BM_VisualizerPresent(benchmark::State& state) {
   Scene s(state.range(0) / 2.0);
   const double scale = s.w.Scale;

@@ -54,7 +54,6 @@ struct VisualRuntime {
   int width = 0, height = 0;
   Rect box{};
   Box inner;  // the panel's inner box as last asked, window units
-  paintBacking back;
   uint64_t sequence = 0;
   int frames = 0;
   TimePoint fpsEpoch{};
@@ -150,9 +149,13 @@ bool startRendering(Application& app, VisualRuntime& rt, visualSize size) {
 void paint(Window& owner, VisualRuntime& rt, const Event& e) {
   if (e.painter == nullptr) return;
   const int cw = e.painter->Width, ch = e.painter->Height;
-  if (cw <= 0 || ch <= 0 || !ensure(rt.back, cw, ch)) return;
+  if (cw <= 0 || ch <= 0) return;
   const double scale = owner.Scale > 0 ? owner.Scale : 1;
-  Painter p = painterOnBacking(rt.back, e.painter, Rect{0, 0, cw, ch}, scale);
+  // Straight onto the window, with no back buffer of its own: only the drawn
+  // part of the surface goes to the display, which stretches it, as a
+  // stretching blit does, instead of this thread scaling it up and sending
+  // the whole panel every frame.
+  Painter& p = *e.painter;
   visualRenderedFrame f;
   f.Status = kIdleText;
   if (rt.worker) {
@@ -196,7 +199,6 @@ void paint(Window& owner, VisualRuntime& rt, const Event& e) {
   rt.playing = f.Playing;
   PresentVisualTexts(p, Box{0, 0, cw / scale, ch / scale}, f, rt.measuredFPS,
                      App()->Prefs.Visualizer);
-  Finish(p);
 }
 
 }  // namespace
@@ -301,7 +303,6 @@ void CloseVisualizer(Application& app, Window& w) {
     platform::ShowChildWindow(rt.hwnd, false);
     platform::DestroyChildWindow(rt.hwnd);
   }
-  close(rt.back);
   w.Visualizer.reset();
   Diag("visualizer closed");
 }
