@@ -5,9 +5,10 @@
 # Classic (6) at 60 and 30 frames per second, alternating with mpv playing
 # the same file through ffmpeg's showspectrum filter at 640 x 360. For each:
 # frames shown per second (the player's `visualizer F fps` lines), CPU in %
-# of one core and resident memory, medians of the rounds; then the UI
-# thread's stalls over 16 ms while the visualizer ran, and the frame rate of
-# every mode at 60 fps.
+# of one core, the X server's CPU meanwhile (the player leaves the stretch
+# of its picture to the display) and resident memory, medians of the
+# rounds; then the UI thread's stalls over 16 ms while the visualizer ran,
+# and the frame rate of every mode at 60 fps.
 #
 # mpv is a reference tool for this comparison only (Debian package mpv; not
 # a dependency of the player or its tests).
@@ -56,9 +57,9 @@ player() {
   xdotool windowmove "$win" 0 0 windowsize "$win" 1920 1080
   wait_log ' fps mode '
   sleep 2
-  local mark c0 c1 r
+  local mark c0 c1 r x0 x1
   mark=$(wc -l < "$log")
-  c0=$(cpu_ns "$pid"); sleep "$seconds"; c1=$(cpu_ns "$pid")
+  c0=$(cpu_ns "$pid"); x0=$(cpu_ns "$xvfb"); sleep "$seconds"; c1=$(cpu_ns "$pid"); x1=$(cpu_ns "$xvfb")
   r=$(rss "$pid")
   local lines
   lines=$(tail -n +"$((mark + 1))" "$log")
@@ -69,8 +70,8 @@ player() {
   # Each stall over 16 ms while the visualizer ran, "n" and the worst.
   stalls=$(sed -n 's/.*diag: ui stall \([0-9.]*\) ms.*/\1/p' <<<"$lines" | sort -n |
     awk '{n++; w = $1} END {printf "%d/%s", n, n ? w : "-"}')
-  awk -v f="$fps" -v n=$((c1 - c0)) -v s="$seconds" -v r="$r" -v st="$stalls" \
-    'BEGIN {printf "%s %.1f %.0f %s\n", f, n / 1e9 / s * 100, r / 1024, st}'
+  awk -v f="$fps" -v n=$((c1 - c0)) -v s="$seconds" -v r="$r" -v st="$stalls" -v x=$((x1 - x0)) \
+    'BEGIN {printf "%s %.1f %.0f %s %.1f\n", f, n / 1e9 / s * 100, r / 1024, st, x / 1e9 / s * 100}'
 }
 
 # mpv with ffmpeg's spectrum at 640 x 360: "- cpu rss_mib -".
@@ -79,12 +80,12 @@ reference() {
     --lavfi-complex='[aid1]asplit[ao][a];[a]showspectrum=s=640x360[vo]' "$track" &
   pid=$!
   sleep 3
-  local c0 c1 r
-  c0=$(cpu_ns "$pid"); sleep "$seconds"; c1=$(cpu_ns "$pid")
+  local c0 c1 r x0 x1
+  c0=$(cpu_ns "$pid"); x0=$(cpu_ns "$xvfb"); sleep "$seconds"; c1=$(cpu_ns "$pid"); x1=$(cpu_ns "$xvfb")
   r=$(rss "$pid")
   kill -TERM "$pid"; wait "$pid" || true; pid=
-  awk -v n=$((c1 - c0)) -v s="$seconds" -v r="$r" \
-    'BEGIN {printf "- %.1f %.0f -\n", n / 1e9 / s * 100, r / 1024}'
+  awk -v n=$((c1 - c0)) -v s="$seconds" -v r="$r" -v x=$((x1 - x0)) \
+    'BEGIN {printf "- %.1f %.0f - %.1f\n", n / 1e9 / s * 100, r / 1024, x / 1e9 / s * 100}'
 }
 
 declare -A results
@@ -102,8 +103,8 @@ done
 
 median() { sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
 col() { awk -v c="$2" 'NF {print $c}' <<<"$1" | median; }
-echo "| run (medians of $rounds, ${seconds} s each) | frames shown/s | CPU % of one core | RSS MiB | UI stalls > 16 ms per run (count/worst ms) |"
-echo "|---|---|---|---|---|"
+echo "| run (medians of $rounds, ${seconds} s each) | frames shown/s | CPU % of one core | Xvfb CPU % | RSS MiB | UI stalls > 16 ms per run (count/worst ms) |"
+echo "|---|---|---|---|---|---|"
 for run in "${runs[@]}"; do
   r=${results[$run]}
   case $run in
@@ -113,7 +114,7 @@ for run in "${runs[@]}"; do
     "6 30") name="player, Classic, 30 fps" ;;
     mpv) name="mpv showspectrum 640x360" ;;
   esac
-  echo "| $name | $(col "$r" 1) | $(col "$r" 2) | $(col "$r" 3) | $(awk 'NF {printf "%s ", $4}' <<<"$r")|"
+  echo "| $name | $(col "$r" 1) | $(col "$r" 2) | $(col "$r" 5) | $(col "$r" 3) | $(awk 'NF {printf "%s ", $4}' <<<"$r")|"
 done
 
 if [[ ${VELTON_ALL_MODES:-1} == 1 ]]; then
