@@ -51,3 +51,8 @@ if(VELTON_TESTS)
   enable_testing()
   add_subdirectory(tests/windows)
 endif()
+
+# The desktop services, pictures and the instance channel: the access
+# lists of the channel, the shell's dialogs and drops, WIC, and the
+# certificate checks of a client with extra trusted certificates.
+target_link_libraries(velton_core PUBLIC advapi32 shell32 comdlg32 windowscodecs uuid crypt32)

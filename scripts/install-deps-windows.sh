@@ -14,6 +14,8 @@ packages=(
   wine wine64
   # the test media of the Windows suites
   ffmpeg
+  # the loopback HTTPS server of the download tests, run beside Wine
+  openssl python3
 )
 
 exec bash "$(dirname "$0")/apt-install.sh" install-deps-windows "${packages[@]}"

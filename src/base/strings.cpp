@@ -3,6 +3,8 @@
 #include <cctype>
 #include <clocale>
 #include <cstdio>
+#include <cstring>
+#include <string>
 #include <vector>
 
 #ifndef _WIN32
@@ -18,7 +20,8 @@ namespace {
 // The C conventions for the duration of one formatting call on this thread:
 // GTK sets the process locale from the environment, and a comma as decimal
 // point would reach engine options ("19,500" read as 19 s), files, logs and
-// labels. Windows' C runtime keeps the C locale unless asked otherwise.
+// labels. Windows' C runtime keeps the C locale unless a library asks
+// otherwise; when one has, this thread alone is set back for the call.
 struct CNumbers {
 #ifndef _WIN32
   locale_t previous = nullptr;
@@ -28,6 +31,21 @@ struct CNumbers {
   }
   ~CNumbers() {
     if (previous != nullptr) ::uselocale(previous);
+  }
+#else
+  int mode = 0;
+  std::string previous;
+  CNumbers() {
+    const lconv* lc = std::localeconv();
+    if (lc == nullptr || std::strcmp(lc->decimal_point, ".") == 0) return;
+    mode = ::_configthreadlocale(_ENABLE_PER_THREAD_LOCALE);
+    if (const char* current = std::setlocale(LC_NUMERIC, nullptr)) previous = current;
+    std::setlocale(LC_NUMERIC, "C");
+  }
+  ~CNumbers() {
+    if (mode == 0) return;
+    std::setlocale(LC_NUMERIC, previous.c_str());
+    ::_configthreadlocale(mode);
   }
 #endif
 };
