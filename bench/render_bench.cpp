@@ -1,18 +1,22 @@
 // Drawing costs on one core: a full paint of a 1920 x 1080 window (title
 // bar, footer and a set of widgets with Japanese text), the wave region
-// repaint, presenting a damaged rectangle from the back buffer, and one
-// turntable tick. Each at scale 1 and 2 (the argument).
+// repaint, presenting a damaged rectangle from the back buffer, one
+// turntable tick and one presented visualizer frame. Each at scale 1 and 2 (the argument).
 #include <benchmark/benchmark.h>
 
 #include <cmath>
 
 #include "app/application.h"
+#include "app/visualizer_host.h"
 #include "app/window.h"
 #include "media/track.h"
+#include "render/music_layout.h"
 #include "render/paint_buffer.h"
 #include "render/palette.h"
 #include "render/turntable.h"
+#include "render/visualizer_panel.h"
 #include "render/widgets.h"
+#include "visualizer/visualizer_worker.h"
 
 namespace velton {
 namespace {
@@ -181,7 +185,36 @@ void BM_SettingsFullPaint(benchmark::State& state) {
   CloseBuffers(w);
 }
 
+// One frame of the visualizer presented in the panel of a 1920 x 1080 music
+// window, onto an image in memory: 640 x 360 stretched over the panel's
+// inner box (device pixels at the scale), then the status and frame-rate
+// texts. On X11 the child window hands the stretch to the display instead.
+void BM_VisualizerPresent(benchmark::State& state) {
+  Scene s(state.range(0) / 2.0);
+  const double scale = s.w.Scale;
+  const Box inner = visualInnerBox(musicLayout(kWidth, kHeight).Visualizer, false);
+  const int w = static_cast<int>(std::lround(inner.W * scale));
+  const int h = static_cast<int>(std::lround(inner.H * scale));
+  paintBacking surface, child;
+  ensure(surface, 640, 360);
+  ensure(child, w, h);
+  visualRenderedFrame f;
+  f.Index = 0;
+  f.Width = 640;
+  f.Height = 360;
+  f.Status = "音声連動";
+  f.Playing = true;
+  for (auto _ : state) {
+    Painter p = painterOnBacking(child, nullptr, Rect{}, scale);
+    backingWritten(surface);
+    stretchBacking(p, surface, f.Width, f.Height, Rect{0, 0, w, h});
+    PresentVisualTexts(p, Box{0, 0, w / scale, h / scale}, f, 59.8, s.app.Prefs.Visualizer);
+    Finish(p);
+  }
+}
+
 // The argument is twice the scale.
+BENCHMARK(BM_VisualizerPresent)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SettingsFullPaint)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FullPaint)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MusicFullPaint10000)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond);

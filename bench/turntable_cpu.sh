@@ -34,11 +34,6 @@ ff -i "$media/plain.mp3" -i "$work/picture.png" -map 0:a -map 1:v -c:a copy -c:v
 export XDG_CACHE_HOME=$work/cache
 
 log=$work/data/velton.log
-wait_log() { # pattern, tries of 10 ms
-  for _ in $(seq "${2:-3000}"); do grep -q "$1" "$log" 2>/dev/null && return 0; sleep 0.01; done
-  echo "not seen in the log: $1" >&2
-  exit 1
-}
 
 # play FILE: the player's CPU in % of one core over the seconds, once it plays.
 play() {

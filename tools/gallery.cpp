@@ -2,8 +2,9 @@
 // theme and accent at the scales 1, 1.5 and 2, and a 1000 x 600 window with
 // its title bar and footer per theme and accent, and the music window at
 // 1000 x 600 and 1920 x 1080 per theme, empty, playing and with ten thousand
-// tracks, and the video window at 1280 x 720 (empty, playing with a still
-// frame where the engine's picture goes, before the engine is ready) and its
+// tracks (a playing track's visualizer panel shows a frame of the spectrum,
+// or of the dancing cat beside the turning record), and the video window at 1280 x 720 (empty,
+// playing with a still frame where the engine's picture goes, before the engine is ready) and its
 // 1920 x 150 bottom overlay per theme, the turntable at several angles and
 // scales and the music fullscreen header at several widths per theme, the
 // settings window's five pages per theme at its opening size 920 x 760 (with
@@ -23,7 +24,9 @@
 #include <utility>
 
 #include "app/application.h"
+#include "app/cat_art_files.h"
 #include "app/overlay_proc.h"
+#include "app/visualizer_host.h"
 #include "app/window.h"
 #include "gallery_cat.h"
 #include "gallery_visualizer.h"
@@ -34,7 +37,11 @@
 #include "render/palette.h"
 #include "render/turntable.h"
 #include "render/video_screen.h"
+#include "render/visualizer_panel.h"
 #include "render/widgets.h"
+#include "visualizer/visual_modes.h"
+#include "visualizer/visualizer_resolution.h"
+#include "visualizer/visualizer_worker.h"
 
 namespace velton {
 namespace {
@@ -161,6 +168,40 @@ void addTracks(Window& w, int count, bool withMeta) {
   }
 }
 
+// The panel's live picture, which on a desktop comes from its own child
+// window: a frame of the set mode drawn at the size the worker would use,
+// stretched over the panel's inner box with the overlay texts on it.
+void drawLivePanel(Painter& target, Application& app, Window& w) {
+  const VisualPreferences& cfg = app.Prefs.Visualizer;
+  const Box inner = visualInnerBox(w.VisualBox, w.Fullscreen);
+  const Rect dest = deviceRect(inner, w.Scale);
+  const visualSize backing =
+      visualBackingSize(cfg.Mode, dest.Right - dest.Left, dest.Bottom - dest.Top, 1);
+  const visualSize drawn =
+      cfg.Mode == kVisualModeDance ? backing : visualLegacySize(backing.Width, backing.Height);
+  paintBacking surface;
+  int stride = 0;
+  if (!ensure(surface, backing.Width, backing.Height)) return;
+  uint8_t* pix = BackingMemory(surface, stride);
+  if (pix == nullptr) return;
+  std::shared_ptr<catLibrary> art;
+  if (visualModeUsesCat(cfg.Mode)) {
+    art = CatArtOf(app);
+    catPreload(*art, catCharacterIndex(cfg.CatCharacter));
+  }
+  drawVisualizerMoment(cfg.Mode, VisualImage{pix, stride, drawn.Width, drawn.Height}, art);
+  backingWritten(surface);
+  stretchBacking(target, surface, drawn.Width, drawn.Height, dest);
+  visualRenderedFrame f;
+  f.Index = 0;
+  f.Width = drawn.Width;
+  f.Height = drawn.Height;
+  f.Mode = cfg.Mode;
+  f.Status = "音声連動";
+  f.Playing = true;
+  PresentVisualTexts(target, inner, f, cfg.FPS, cfg);
+}
+
 // The music window at a size in one of six states: nothing open, a track
 // playing with its cover from a short playlist (drawn whole, then brought
 // up to a later position by the region repaint that playback uses), ten
@@ -215,6 +256,7 @@ bool writeMusic(const std::string& path, Application& app, int width, int height
     invalidateBox(w, kDirtyWave, waveRegion(w));
     Paint(app, w, target, deviceRect(waveRegion(w), w.Scale));
   }
+  if (w.VisualBox.W > 0) drawLivePanel(target, app, w);
   Finish(target);
   CloseBuffers(w);
   return WriteBackingPNG(screen, path);
@@ -409,10 +451,8 @@ int main(int argc, char** argv) {
     setPalette(theme);
     app.Prefs.Theme = theme;
     app.Prefs.Accent = 0;
-    // The live picture comes from the panel's own child window, which these
-    // windows without a desktop do not have: the panel is shown at rest (the
-    // modes themselves are in visualizer/).
-    app.Prefs.Visualizer.Enabled = false;
+    // The panel of a playing track shows a frame of its mode (every mode at
+    // every moment is in visualizer/); the other states show it at rest.
     // 1000 x 520: a short window, where the waveform's labels reach the transport.
     for (auto [width, height] :
          {std::pair{1000, 600}, std::pair{1920, 1080}, std::pair{1000, 520}}) {
@@ -421,6 +461,9 @@ int main(int argc, char** argv) {
                                               "setup", "turntable", "fullscreen"};
         // The last state is the window before the engine is found.
         app.Ready = state != 3;
+        app.Prefs.Visualizer.Enabled = state == 1 || state == 4;
+        // The record's window shows the cat, the others the spectrum.
+        app.Prefs.Visualizer.Mode = state == 4 ? kVisualModeDance : 0;
         app.BootStatus = state == 3 ? "準備に失敗しました。もう一度お試しください。" : "";
         char name[96];
         std::snprintf(name, sizeof name, "/music-theme%d-%s-%dx%d.png", theme, kStates[state],

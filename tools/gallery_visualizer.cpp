@@ -80,6 +80,19 @@ size_t frameNear(const std::vector<VisualFrame>& frames, double seconds) {
 
 }  // namespace
 
+void drawVisualizerMoment(int mode, VisualImage target, std::shared_ptr<catLibrary> catArt) {
+  static const std::vector<VisualFrame> frames = visualTestFrames();
+  if (frames.empty()) return;
+  static const std::vector<VisualRhythmNote> chart = buildRhythmChart(frames, true);
+  const size_t at = frameNear(frames, 9);
+  VisualCanvas c = playedUpTo(frames, at);
+  c.image = target;
+  c.bgra = true;
+  c.notes = rhythmWindow(chart, frames[at].MS, 1);
+  c.catArt = std::move(catArt);
+  c.renderVisualMode(mode, false, 1.0 / 30, 1.0, frames[at]);
+}
+
 int writeVisualizerGallery(const std::string& folder, int& written) {
   std::error_code ec;
   std::filesystem::create_directories(folder, ec);

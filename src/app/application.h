@@ -23,6 +23,8 @@
 
 namespace velton {
 
+struct catLibrary;
+
 inline constexpr size_t kUIQueueCapacity = 4096;
 inline constexpr int kUIBatch = 200;
 
@@ -77,6 +79,10 @@ struct Application {
   Window* VideoWindow = nullptr;
   Preferences Prefs;
   std::string DataDir, ExeDir;
+  // The dancing cat's images, read from ExeDir/assets by a background task
+  // the first time a character is needed (see cat_art_files.h).
+  std::shared_ptr<catLibrary> CatArt;
+  unsigned CatArtAsked = 0;                // one bit per character whose preparation started
   std::shared_ptr<const velton::VLC> VLC;  // set once, when ready
   bool Ready = false;
   bool Booting = false;

@@ -5,8 +5,10 @@
 #include <cstdio>
 #include <mutex>
 #include <utility>
+#include <vector>
 
 #include "app/application.h"
+#include "app/cat_art_files.h"
 #include "app/window.h"
 #include "app/window_proc.h"
 #include "base/diagnostics.h"
@@ -31,6 +33,11 @@ constexpr const char* kIdleText = "曲を再生すると音に連動します";
 // so a live window drag does not rebuild it on every step.
 constexpr auto kResizeSettle = std::chrono::milliseconds(200);
 
+struct visualSurfacePair {
+  uint64_t number = 0;
+  std::array<paintBacking, 2> s;
+};
+
 }  // namespace
 
 struct VisualRuntime {
@@ -40,11 +47,13 @@ struct VisualRuntime {
   // has its first frame so the picture does not go blank.
   std::shared_ptr<visualStream> retiring;
   std::unique_ptr<visualWorker> worker;
-  std::array<paintBacking, 2> surfaces;
+  // The pair the worker draws into (its number from retarget), and older
+  // pairs of a resize kept until the worker has left them.
+  visualSurfacePair surfaces;
+  std::vector<visualSurfacePair> retired;
   int width = 0, height = 0;
   Rect box{};
   Box inner;  // the panel's inner box as last asked, window units
-  paintBacking back;
   uint64_t sequence = 0;
   int frames = 0;
   TimePoint fpsEpoch{};
@@ -57,6 +66,9 @@ struct VisualRuntime {
 };
 
 void visualRuntimeRelease::operator()(VisualRuntime* r) const {
+  // A window dropped without CloseVisualizer must still not leave a task
+  // drawing into surfaces that are about to be freed.
+  if (r != nullptr && r->worker) stop(*r->worker);
   delete r;
 }
 
@@ -71,8 +83,10 @@ void stopRendering(VisualRuntime& rt) {
     stop(*rt.worker);
     rt.worker.reset();
   }
-  for (paintBacking& s : rt.surfaces)
+  for (paintBacking& s : rt.surfaces.s)
     close(s);
+  rt.surfaces.number = 0;
+  rt.retired.clear();
   rt.width = rt.height = 0;
   rt.sequence = 0;
   rt.frames = 0;
@@ -80,16 +94,42 @@ void stopRendering(VisualRuntime& rt) {
   rt.fpsEpoch = TimePoint{};
 }
 
-bool startRendering(Application& app, VisualRuntime& rt, visualSize size) {
-  stopRendering(rt);
-  std::array<VisualImage, 2> images{};
+// Frees the pairs of earlier sizes that the worker no longer draws into and
+// that are not on screen.
+void releaseRetired(VisualRuntime& rt) {
+  if (!rt.worker) return;
+  std::erase_if(rt.retired,
+                [&rt](const visualSurfacePair& p) { return !surfacesInUse(*rt.worker, p.number); });
+}
+
+bool makeSurfaces(visualSurfacePair& pair, visualSize size, std::array<VisualImage, 2>& images) {
   for (int i = 0; i < 2; ++i) {
-    if (!ensure(rt.surfaces[i], size.Width, size.Height)) return false;
+    if (!ensure(pair.s[i], size.Width, size.Height)) return false;
     int stride = 0;
-    uint8_t* pix = BackingMemory(rt.surfaces[i], stride);
+    uint8_t* pix = BackingMemory(pair.s[i], stride);
     if (pix == nullptr) return false;
     images[i] = VisualImage{pix, stride, size.Width, size.Height};
   }
+  return true;
+}
+
+// A running worker gets the new pair and keeps its motion; the pair it
+// leaves is freed once it is neither drawn into nor shown.
+bool startRendering(Application& app, VisualRuntime& rt, visualSize size) {
+  std::array<VisualImage, 2> images{};
+  if (rt.worker) {
+    visualSurfacePair next;
+    if (!makeSurfaces(next, size, images)) return false;
+    next.number = retarget(*rt.worker, images[0], images[1]);
+    rt.retired.push_back(std::move(rt.surfaces));
+    rt.surfaces = std::move(next);
+    rt.width = size.Width;
+    rt.height = size.Height;
+    releaseRetired(rt);
+    return true;
+  }
+  stopRendering(rt);
+  if (!makeSurfaces(rt.surfaces, size, images)) return false;
   rt.width = size.Width;
   rt.height = size.Height;
   const WindowHandle child = rt.hwnd;
@@ -99,19 +139,23 @@ bool startRendering(Application& app, VisualRuntime& rt, visualSize size) {
   auto notify = [child] {
     return tryPostUI([child] {
       Application* a = App();
-      if (a != nullptr && a->VisualHosts.count(child) != 0) platform::InvalidateWindow(child);
+      if (a != nullptr && a->VisualHosts.count(child) != 0) platform::PaintChildNow(child);
     });
   };
-  rt.worker = newVisualWorker(app.Ctx, true, notify, images[0], images[1]);
+  rt.worker = newVisualWorker(app.Ctx, true, notify, images[0], images[1], CatArtOf(app));
   return true;
 }
 
 void paint(Window& owner, VisualRuntime& rt, const Event& e) {
   if (e.painter == nullptr) return;
   const int cw = e.painter->Width, ch = e.painter->Height;
-  if (cw <= 0 || ch <= 0 || !ensure(rt.back, cw, ch)) return;
+  if (cw <= 0 || ch <= 0) return;
   const double scale = owner.Scale > 0 ? owner.Scale : 1;
-  Painter p = painterOnBacking(rt.back, e.painter, Rect{0, 0, cw, ch}, scale);
+  // Straight onto the window, with no back buffer of its own: only the drawn
+  // part of the surface goes to the display, which stretches it, as a
+  // stretching blit does, instead of this thread scaling it up and sending
+  // the whole panel every frame.
+  Painter& p = *e.painter;
   visualRenderedFrame f;
   f.Status = kIdleText;
   if (rt.worker) {
@@ -119,11 +163,15 @@ void paint(Window& owner, VisualRuntime& rt, const Event& e) {
     // meanwhile, and the stretch has finished reading when it returns.
     std::lock_guard<std::mutex> lock(rt.worker->mu);
     f = rt.worker->front;
-    if (f.Index >= 0) {
-      backingWritten(rt.surfaces[f.Index]);
-      stretchBacking(p, rt.surfaces[f.Index], f.Width, f.Height, Rect{0, 0, cw, ch});
+    visualSurfacePair* pair = &rt.surfaces;
+    for (visualSurfacePair& old : rt.retired)
+      if (old.number == f.Surfaces) pair = &old;
+    if (f.Index >= 0 && pair->number == f.Surfaces) {
+      backingWritten(pair->s[f.Index]);
+      stretchBacking(p, pair->s[f.Index], f.Width, f.Height, Rect{0, 0, cw, ch});
     }
   }
+  releaseRetired(rt);
   const TimePoint now = SteadyClock::now();
   if (f.Index >= 0 && f.Sequence != rt.sequence) {
     rt.sequence = f.Sequence;
@@ -140,34 +188,40 @@ void paint(Window& owner, VisualRuntime& rt, const Event& e) {
         rt.measuredFPS = rt.frames / secs;
         rt.frames = 0;
         rt.fpsEpoch = now;
-        Diag("visualizer %.1f fps mode %d presented %llu", rt.measuredFPS, f.Mode,
-             static_cast<unsigned long long>(rt.presented));
+        Diag("visualizer %.1f fps mode %d presented %llu drawn %llu", rt.measuredFPS, f.Mode,
+             static_cast<unsigned long long>(rt.presented),
+             static_cast<unsigned long long>(f.Sequence));
       }
     } else {
       rt.fpsEpoch = TimePoint{};
     }
   }
   rt.playing = f.Playing;
+  PresentVisualTexts(p, Box{0, 0, cw / scale, ch / scale}, f, rt.measuredFPS,
+                     App()->Prefs.Visualizer);
+}
 
-  const double w = cw / scale, h = ch / scale;
-  if (f.Index < 0) Fill(p, Box{0, 0, w, h}, kNoFrame);
-  const VisualPreferences& cfg = App()->Prefs.Visualizer;
+}  // namespace
+
+void PresentVisualTexts(Painter& p, Box area, const visualRenderedFrame& f, double measuredFPS,
+                        const VisualPreferences& cfg) {
+  const double w = area.W, h = area.H;
+  if (f.Index < 0) Fill(p, area, kNoFrame);
   double c = 92;
   if (cfg.Mode == kVisualModeDance || cfg.Mode == kVisualModeAuto) {
     c = std::min(210.0, std::max(100.0, w - 18));
   } else if (cfg.Mode == kVisualModeRhythmFall) {
     c = 145;
   }
-  const double y = h - 23;
+  const double y = area.Y + h - 23;
   if (w - c - 18 >= 24) {
-    Text(p, f.Status, PaletteColour(palette::muted), LineStyle(9), Box{9, y, w - c - 18, 19});
+    Text(p, f.Status, PaletteColour(palette::muted), LineStyle(9),
+         Box{area.X + 9, y, w - c - 18, 19});
   }
-  Text(p, visualRateText(cfg.FPS, f.Playing, rt.measuredFPS, cfg.Mode, f.Mode, cfg.CatCharacter),
-       PaletteColour(palette::faint), LineStyle(9, 400, kAlignRight), Box{w - c, y, c - 7, 19});
-  Finish(p);
+  Text(p, visualRateText(cfg.FPS, f.Playing, measuredFPS, cfg.Mode, f.Mode, cfg.CatCharacter),
+       PaletteColour(palette::faint), LineStyle(9, 400, kAlignRight),
+       Box{area.X + w - c, y, c - 7, 19});
 }
-
-}  // namespace
 
 std::string visualRateText(int fps, bool playing, double measuredFPS, int modeSetting,
                            int drawnMode, const std::string& character) {
@@ -177,6 +231,12 @@ std::string visualRateText(int fps, bool playing, double measuredFPS, int modeSe
   if (modeSetting == kVisualModeRhythmFall) s += " · RF-M2";
   if (drawnMode == kVisualModeDance) s += " · CAT-2 HD1024 R1 / " + character;
   return s;
+}
+
+visualHostProbe VisualHostProbe(const Window& w) {
+  if (!w.Visualizer) return {};
+  const VisualRuntime& rt = *w.Visualizer;
+  return {rt.worker.get(), rt.width, rt.height, rt.retired.size()};
 }
 
 Window* VisualHostOwner(Application& app, WindowHandle child) {
@@ -243,7 +303,6 @@ void CloseVisualizer(Application& app, Window& w) {
     platform::ShowChildWindow(rt.hwnd, false);
     platform::DestroyChildWindow(rt.hwnd);
   }
-  close(rt.back);
   w.Visualizer.reset();
   Diag("visualizer closed");
 }
@@ -262,6 +321,8 @@ void VisualizerTick(Application& app, Window& w, TimePoint now) {
   if (rt.pendingSize.Width > 0 && now - rt.pendingSince >= kResizeSettle) {
     if (!ensureVisualHost(app, w, rt.inner)) return;
   }
+  releaseRetired(rt);
+  if (visualModeUsesCat(cfg.Mode)) PrepareCatArt(app, cfg.CatCharacter);
 
   visualHostTick tick;
   const TrackRef track = CurrentTrack(w);

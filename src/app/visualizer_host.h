@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "platform/event.h"
 #include "render/geometry.h"
@@ -15,7 +16,10 @@
 namespace velton {
 
 struct Application;
+struct Painter;
+struct VisualPreferences;
 struct Window;
+struct visualRenderedFrame;
 
 struct VisualRuntime;
 struct visualRuntimeRelease {
@@ -39,10 +43,24 @@ void CloseVisualizer(Application& app, Window& w);
 // sends the worker the window's state.
 void VisualizerTick(Application& app, Window& w, TimePoint now);
 
+// What a window's visualizer holds: its worker, the surfaces' size and how
+// many pairs of an earlier size still wait to be freed.
+struct visualHostProbe {
+  const void* worker = nullptr;
+  int width = 0, height = 0;
+  size_t retired = 0;
+};
+visualHostProbe VisualHostProbe(const Window& w);
+
 // The window whose visualizer child the handle is; null for any other handle.
 Window* VisualHostOwner(Application& app, WindowHandle child);
 // Events of the visualizer child window.
 intptr_t visualWindowProc(Application& app, Window& owner, const Event& e);
+
+// What the child window draws over a frame in area (window units): a dark
+// box when there is no frame yet, the status line and the frame-rate text.
+void PresentVisualTexts(Painter& p, Box area, const visualRenderedFrame& f, double measuredFPS,
+                        const VisualPreferences& cfg);
 
 // The overlay's right-hand text: the target rate, or the measured one while
 // playing, with the falling-notes and cat marks.

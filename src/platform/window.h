@@ -48,6 +48,10 @@ void RestoreWindow(WindowHandle h);
 void MinimizeWindow(WindowHandle h);
 // Asks for a Paint event (top-level and child windows).
 void InvalidateWindow(WindowHandle h);
+// Paints a child window now, outside the desktop's frame pacing, so a picture
+// made by another thread is shown as soon as it is ready; a child that is not
+// on screen is asked for a Paint event instead.
+void PaintChildNow(WindowHandle child);
 // Asks for a Paint event of a rectangle of the client area (device pixels).
 void InvalidateWindowRect(WindowHandle h, Rect r);
 // Device pixels per window unit.
@@ -79,8 +83,8 @@ void SetKeepAbove(WindowHandle h, bool on);
 void SetFrameTheme(WindowHandle h, bool dark);
 
 enum class ChildKind {
-  VideoHost,  // a native window the engine draws video into; takes no input
-  Overlay,    // drawn by the application over the video; gets its own Paint events
+  VideoHost,   // a native window the engine draws video into; takes no input
+  Overlay,     // drawn by the application over the video; gets its own Paint events
   Visualizer,  // gets its own Paint events; the pointer passes through to the parent
 };
 

@@ -41,8 +41,8 @@ void trackTexts(Painter& p, const MusicLayout& l, const Track* track) {
   if (track != nullptr) Text(p, extensionLabel(track->Path), accent(), LineStyle(10), l.Extension);
 }
 
-// The visualizer panel in fullscreen until its picture is drawn: the dark
-// box the picture will fill, under the header.
+// The visualizer's place in fullscreen while the engine is not ready: the
+// dark box the picture will fill, under the header.
 void visualizerStandIn(Painter& p, const Application& app, Window& w, Box b) {
   Fill(p, b, colourOf(palette::well));
   const Box inner{b.X, b.Y + kMusicHeaderHeight, b.W, std::max(1.0, b.H - kMusicHeaderHeight)};
@@ -60,9 +60,14 @@ void visualizerStandIn(Painter& p, const Application& app, Window& w, Box b) {
 
 void Music(Painter& p, Application& app, Window& w, double width, double height) {
   if (w.Fullscreen) {
-    // The visualizer takes the whole area in music fullscreen.
+    // The visualizer takes the whole area in music fullscreen; before the
+    // engine is ready its place waits under the header.
     w.ArtBox = w.WaveBox = w.ListBox = Box{};
-    visualizerStandIn(p, app, w, Box{0, 0, width, height});
+    if (app.Ready) {
+      VisualizerArea(p, app, w, Box{0, 0, width, height});
+    } else {
+      visualizerStandIn(p, app, w, Box{0, 0, width, height});
+    }
     return;
   }
   const MusicLayout l = musicLayout(width, height);

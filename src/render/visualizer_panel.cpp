@@ -1,7 +1,5 @@
 #include "render/visualizer_panel.h"
 
-#include "render/music_screen.h"
-
 #include <algorithm>
 #include <chrono>
 #include <string>
@@ -10,6 +8,7 @@
 #include "app/visualizer_host.h"
 #include "app/window.h"
 #include "platform/window.h"
+#include "render/fullscreen_music.h"
 #include "render/music_screen.h"
 #include "render/palette.h"
 #include "render/widgets.h"
@@ -81,6 +80,10 @@ void VisualizerArea(Painter& p, Application& app, Window& w, Box b) {
     Fill(p, inner, kNoPicture);
     Text(p, "描画バッファを作成できません", PaletteColour(palette::muted), LineStyle(11),
          Box{inner.X + 10, inner.Y + 10, inner.W - 20, inner.H - 20});
+  }
+  if (w.Fullscreen) {
+    MusicFullscreenHeader(p, app, w, b);
+    return;
   }
   const bool catMode = cfg.Mode == 11 || cfg.Mode == 13;
   const catHeaderBoxes h = catHeaderLayout(catMode, b.X, b.Y, b.W);

@@ -2,10 +2,10 @@
 // side meters, the shadows and impact ring, and the chosen pose drawn with
 // the warp. danceCat itself is declared with the other scenes.
 //
-// A first frame of a character decodes six large images and a new size
-// builds a new stage; a render worker keeps both off its drawing path:
-// when catFrameReady says no, it runs catPrepare on a task, keeps showing
-// its previous frame, and hands the stage it got back to the canvas.
+// A first frame of a character would decode six large images: the owner of
+// the library reads them on a task of its own, and a render worker draws
+// the vector dancer until the character is prepared. A new size builds a
+// new stage in its first frame.
 #pragma once
 
 #include <string_view>

@@ -32,6 +32,12 @@ void scaleFrame(VisualFrame& f, float v) {
   f.Beat *= v;
 }
 
+bool catArtUsable(const catLibrary* art, const std::string& character) {
+  if (art == nullptr) return false;
+  const int c = catCharacterIndex(character);
+  return catCharacterPrepared(*art, c) || catCharacterState(*art, c) == catArtState::failed;
+}
+
 // Everything the task keeps between inputs and ticks.
 struct workerState {
   VisualCanvas canvas;
@@ -79,7 +85,9 @@ void render(visualWorker& w, workerState& s, TimePoint now, bool still) {
   scaleFrame(frame, v);
   s.canvas.notes = {};
   const int wanted = in.Config.Mode;
-  if ((wanted == kVisualModeDance || wanted == kVisualModeAuto || wanted == kVisualModeRhythmFall) && in.Source && state == 3 && ok && v > 0) {
+  if ((wanted == kVisualModeDance || wanted == kVisualModeAuto ||
+       wanted == kVisualModeRhythmFall) &&
+      in.Source && state == 3 && ok && v > 0) {
     s.canvas.notes = in.Source->rhythmAt(p, in.Clock.Rate);
     s.canvas.notes.MS = p;
     s.canvas.notes.Rate = in.Clock.Rate;
@@ -93,6 +101,9 @@ void render(visualWorker& w, workerState& s, TimePoint now, bool still) {
   }
   s.canvas.image = w.images[target];
   s.canvas.catCharacter = in.Config.CatCharacter;
+  // The cat's art is read by its owner's task, never in a frame: until it is
+  // prepared the mode shows the vector dancer, as for art that cannot load.
+  s.canvas.catArt = catArtUsable(w.catArt.get(), in.Config.CatCharacter) ? w.catArt : nullptr;
 
   double dt = 0;
   if (state == 3 && s.lastRender != TimePoint{}) {
@@ -123,6 +134,8 @@ void render(visualWorker& w, workerState& s, TimePoint now, bool still) {
     f.CatPose = cat.pose;
     f.CatTurning = cat.turning;
     f.CatTurnProgress = cat.turnProgress;
+    f.Phase = s.canvas.phase;
+    f.Surfaces = w.surfaces;
   }
   signal(w);
 }
@@ -157,19 +170,32 @@ void accept(visualWorker& w, workerState& s, visualWorkerInput in, TimePoint now
   if (needRender) render(w, s, now, still);
 }
 
-void run(visualWorker& w) {
-  workerState s;
-  s.canvas.bgra = w.bgra;
-  s.canvas.catArt = w.catArt;
+// Points the worker at a pair of surfaces; only the worker's own task calls
+// this, between frames, so no frame is ever half drawn into a freed pair.
+void useSurfaces(visualWorker& w, workerState& s, const std::array<VisualImage, 2>& images,
+                 uint64_t n) {
+  w.images = images;
   for (int i = 0; i < 2; ++i) {
     const visualSize r = visualLegacySize(w.images[i].Width, w.images[i].Height);
     s.reduced[i] = visualSubImage(w.images[i], r.Width, r.Height);
   }
+  std::lock_guard<std::mutex> lock(w.mu);
+  w.surfaces = n;
+}
+
+void run(visualWorker& w) {
+  workerState s;
+  s.canvas.bgra = w.bgra;
+  useSurfaces(w, s, w.images, 0);
   for (;;) {
     std::optional<visualWorkerInput> in;
+    std::optional<std::array<VisualImage, 2>> images;
+    uint64_t imagesNumber = 0;
     {
       std::unique_lock<std::mutex> lock(w.slotMu);
-      const auto ready = [&] { return w.stopping || w.slot.has_value(); };
+      const auto ready = [&] {
+        return w.stopping || w.slot.has_value() || w.nextImages.has_value();
+      };
       if (s.timing) {
         w.slotCv.wait_until(lock, s.nextTick, ready);
       } else {
@@ -178,7 +204,13 @@ void run(visualWorker& w) {
       if (w.stopping) return;
       in = std::move(w.slot);
       w.slot.reset();
+      images = std::move(w.nextImages);
+      w.nextImages.reset();
+      imagesNumber = w.nextSurfaces;
     }
+    // The frame in front stays on the old pair until the next frame is drawn
+    // into the new one: a paused picture is kept, only stretched.
+    if (images) useSurfaces(w, s, *images, imagesNumber);
     const TimePoint now = Clock::now();
     if (in) {
       accept(w, s, std::move(*in), now);
@@ -250,6 +282,19 @@ void submit(visualWorker& w, visualWorkerInput in) {
   std::lock_guard<std::mutex> lock(w.slotMu);
   w.slot = std::move(in);
   w.slotCv.notify_one();
+}
+
+uint64_t retarget(visualWorker& w, VisualImage image0, VisualImage image1) {
+  std::lock_guard<std::mutex> lock(w.slotMu);
+  w.nextImages = std::array<VisualImage, 2>{image0, image1};
+  const uint64_t n = ++w.nextSurfaces;
+  w.slotCv.notify_one();
+  return n;
+}
+
+bool surfacesInUse(visualWorker& w, uint64_t n) {
+  std::lock_guard<std::mutex> lock(w.mu);
+  return n == w.front.Surfaces || n >= w.surfaces;
 }
 
 std::optional<visualWorkerInput> takeInput(visualWorker& w) {

@@ -54,6 +54,11 @@ struct visualRenderedFrame {
   int CatPose = 0;
   bool CatTurning = false;
   double CatTurnProgress = 0;
+  // The canvas's motion phase after the frame (it also places Auto in its cycle).
+  double Phase = 0;
+  // The pair of surfaces Index names: 0 for the pair the worker started
+  // with, then the number retarget gave.
+  uint64_t Surfaces = 0;
 };
 
 // One frame period for a frame-rate setting.
@@ -64,8 +69,11 @@ std::chrono::nanoseconds visualTimerPeriod(int fps);
 std::string visualStatusText(int state, bool ok, bool hasSource, const visualStreamStatus& source);
 
 struct visualWorker {
-  std::mutex mu;  // guards front
+  std::mutex mu;  // guards front and surfaces
   visualRenderedFrame front;
+  // The pair the worker draws into from now on: a pair numbered lower and
+  // not named by front is never touched again and may be freed.
+  uint64_t surfaces = 0;
   std::array<VisualImage, 2> images{};
   bool bgra = true;
 
@@ -74,6 +82,9 @@ struct visualWorker {
   std::condition_variable slotCv;
   std::optional<visualWorkerInput> slot;
   bool stopping = false;  // under slotMu
+  // New surfaces handed over by retarget, taken before the next frame.
+  std::optional<std::array<VisualImage, 2>> nextImages;
+  uint64_t nextSurfaces = 0;  // under slotMu: the last number retarget gave
 
   Context ctx;
   std::thread task;
@@ -93,6 +104,13 @@ std::unique_ptr<visualWorker> newVisualWorker(const Context& parent, bool bgra,
 
 // Never blocks; an unread input is replaced.
 void submit(visualWorker& w, visualWorkerInput in);
+// Hands the worker a new pair of surfaces (a resize) without stopping it, so
+// its motion goes on. Returns the pair's number: the old pair stays the
+// caller's to keep until surfacesInUse says the worker has left it.
+uint64_t retarget(visualWorker& w, VisualImage image0, VisualImage image1);
+// Whether the pair numbered n may still be drawn into or shown: it is the
+// pair front names, or the worker has not yet moved past it.
+bool surfacesInUse(visualWorker& w, uint64_t n);
 // Takes the unread input, if any (the worker's side of the slot).
 std::optional<visualWorkerInput> takeInput(visualWorker& w);
 // Posts the frame-ready notice unless one is outstanding.

@@ -108,6 +108,21 @@ struct PlayerE2E : ::testing::Test {
     return testing::ReadFile(file);
   }
 
+  // Starts openbox on the test's display and waits until it manages it;
+  // false when openbox is not installed or did not come up.
+  bool startWindowManager() {
+    std::string wm = testing::Capture("command -v openbox");
+    if (wm.empty()) return false;
+    wm.erase(wm.find_last_not_of("\n") + 1);
+    children.emplace_back(testing::Spawn({wm, "--sm-disable"}, {{"DISPLAY", x.display}}));
+    return testing::Eventually(
+        [&] {
+          return x.Run("xprop -root _NET_SUPPORTING_WM_CHECK").find("window id") !=
+                 std::string::npos;
+        },
+        std::chrono::seconds(10));
+  }
+
   // Keeps the log size from where the next wait starts.
   size_t mark() { return log().size(); }
   bool waitLogAfter(size_t from, const std::string& text,

@@ -93,13 +93,9 @@ TEST_F(TurntableE2ETest, TheFullscreenButtonCoversTheScreenAndEscRestoresTheExac
         std::to_string(wy + static_cast<int>(l.Fullscreen.Y + 15)) + " click 1");
   ASSERT_TRUE(waitLogAfter(from, "diag: fullscreen on in \"VELTON Music\"")) << log();
   ASSERT_TRUE(waitGeometry(id, 0, 0, 1366, 768)) << x.Run("xdotool getwindowgeometry " + id);
-  // The header's exit pill at the top right, and the dark box under it.
+  // The visualizer draws under the header, over the whole screen.
+  EXPECT_TRUE(waitLogAfter(from, " fps mode ")) << log().substr(from);
   std::this_thread::sleep_for(300ms);
-  const std::string dark = shot(300, 300, 1, 1);
-  ASSERT_EQ(dark.size(), 3u);
-  EXPECT_EQ(static_cast<unsigned char>(dark[0]), 0x07);
-  EXPECT_EQ(static_cast<unsigned char>(dark[1]), 0x0C);
-  EXPECT_EQ(static_cast<unsigned char>(dark[2]), 0x17);
   // The record stops turning where nothing shows it.
   EXPECT_EQ(changes(wx + 100, wy + 150, 100, 100, 3), 0);
 
@@ -114,15 +110,8 @@ TEST_F(TurntableE2ETest, TheFullscreenButtonCoversTheScreenAndEscRestoresTheExac
 // covering the screen itself, and a maximised window comes back maximised,
 // keeping the rectangle it goes back to when it is no longer maximised.
 TEST_F(TurntableE2ETest, UnderAWindowManagerAMaximisedWindowComesBackMaximised) {
-  std::string wm = testing::Capture("command -v openbox");
-  if (wm.empty()) GTEST_SKIP() << "openbox is not installed";
-  wm.erase(wm.find_last_not_of("\n") + 1);
-  children.emplace_back(testing::Spawn({wm, "--sm-disable"}, {{"DISPLAY", x.display}}));
-  ASSERT_TRUE(testing::Eventually(
-      [&] {
-        return x.Run("xprop -root _NET_SUPPORTING_WM_CHECK").find("window id") != std::string::npos;
-      },
-      10s));
+  if (testing::Capture("command -v openbox").empty()) GTEST_SKIP() << "openbox is not installed";
+  ASSERT_TRUE(startWindowManager());
   const std::string id = playFirstTrack();
   ASSERT_FALSE(id.empty()) << log();
   ASSERT_TRUE(moveTo(id, 53, 61));

@@ -4,13 +4,18 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <filesystem>
 #include <string>
+#include <thread>
 
 #include "app/application.h"
+#include "app/visualizer_host.h"
 #include "app/window.h"
 #include "platform/headless/headless.h"
 #include "platform/window.h"
 #include "render_probe.h"
+#include "visualizer/visualizer_cat_characters.h"
 
 namespace velton {
 namespace {
@@ -122,6 +127,56 @@ TEST_F(VisualizerPanelTest, CloseFreesTheChildWindow) {
   CloseVisualizer(app, w);
   EXPECT_TRUE(app.VisualHosts.empty());
   EXPECT_EQ(headless::Find(child)->Destroyed, true);
+}
+
+// In music fullscreen the picture fills everything under the fullscreen
+// header, even with the visualizer turned off, and the header is the
+// fullscreen one (its way back instead of the panel's close button).
+TEST_F(VisualizerPanelTest, FullscreenShowsThePictureUnderTheFullscreenHeader) {
+  app.Prefs.Visualizer.Enabled = false;
+  w.Fullscreen = true;
+  ASSERT_TRUE(draw(1200, 900));
+  EXPECT_DOUBLE_EQ(w.VisualBox.H, 900);
+  EXPECT_TRUE(hit("fullscreen"));
+  EXPECT_TRUE(hit("vis:mode"));
+  EXPECT_FALSE(hit("vis:toggle"));
+  const visualHostProbe probe = VisualHostProbe(w);
+  ASSERT_NE(probe.worker, nullptr);
+  // The inner box, 1200 x 852 (all but the 48-unit header), brought within 640 x 360.
+  EXPECT_EQ(probe.width, 507);
+  EXPECT_EQ(probe.height, 360);
+}
+
+// A resize keeps the running worker (and so its motion): the new size is
+// built once it has held for a moment, into new surfaces the same worker
+// draws on.
+TEST_F(VisualizerPanelTest, AResizeKeepsTheWorkerAndBuildsTheNewSizeOnceSettled) {
+  ASSERT_TRUE(draw(600, 300));
+  const visualHostProbe first = VisualHostProbe(w);
+  ASSERT_NE(first.worker, nullptr);
+  EXPECT_EQ(first.width, 584);  // the inner box: 8 units in from each side
+  ASSERT_TRUE(draw(900, 500));
+  EXPECT_EQ(VisualHostProbe(w).width, first.width) << "rebuilt before the size settled";
+  std::this_thread::sleep_for(std::chrono::milliseconds(250));
+  VisualizerTick(app, w, std::chrono::steady_clock::now());
+  const visualHostProbe resized = VisualHostProbe(w);
+  EXPECT_EQ(resized.worker, first.worker) << "the resize started a new worker";
+  EXPECT_EQ(resized.width, 640);
+  EXPECT_EQ(resized.height, 324);  // 884 x 448 brought within 640 x 360
+}
+
+// Choosing the dancing cat has the application read the character's art on
+// a task of its own, once, off every frame.
+TEST_F(VisualizerPanelTest, TheCatsArtIsPreparedOnATaskWhenDanceIsChosen) {
+  app.ExeDir = std::filesystem::path(VELTON_ART_DIR).parent_path();
+  app.Prefs.Visualizer.Mode = 11;
+  app.Prefs.Visualizer.CatCharacter = "C";
+  ASSERT_TRUE(draw(600, 300));
+  ASSERT_NE(app.CatArt, nullptr);
+  app.Workers.Wait();
+  EXPECT_TRUE(catCharacterPrepared(*app.CatArt, 2));
+  EXPECT_EQ(catCharacterState(*app.CatArt, 2), catArtState::ready);
+  EXPECT_FALSE(catCharacterPrepared(*app.CatArt, 0)) << "a character nobody chose was read";
 }
 
 }  // namespace

@@ -1,9 +1,12 @@
 #include "visualizer/visualizer_worker.h"
 
+#include "app/cat_art_files.h"
+#include "visualizer/visual_modes.h"
 #include "visualizer/visual_stream.h"
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
@@ -25,7 +28,8 @@ struct workerFixture {
   Context app = NewContext();
   std::unique_ptr<visualWorker> w;
 
-  explicit workerFixture(int width = 320, int height = 180)
+  explicit workerFixture(int width = 320, int height = 180,
+                         std::shared_ptr<catLibrary> catArt = nullptr)
       : mem0(static_cast<size_t>(width) * height * 4), mem1(mem0.size()) {
     const VisualImage a{mem0.data(), width * 4, width, height};
     const VisualImage b{mem1.data(), width * 4, width, height};
@@ -37,7 +41,7 @@ struct workerFixture {
           cv.notify_all();
           return true;
         },
-        a, b);
+        a, b, std::move(catArt));
   }
   ~workerFixture() { stop(*w); }
 
@@ -214,6 +218,93 @@ TEST(VisualizerWorker, CancellingTheParentEndsTheTask) {
   f.app.Cancel();
   f.w->task.join();
   EXPECT_FALSE(f.w->task.joinable());
+}
+
+// A loud stream: the motion phase grows while it plays.
+std::shared_ptr<visualStream> loudStream() {
+  auto stream = std::make_shared<visualStream>();
+  for (int i = 0; i < 600; ++i) {
+    VisualFrame fr;
+    fr.MS = i * (1000.0 / 30);
+    fr.RMS = 0.3f;
+    fr.Bands.fill(0.5f);
+    stream->frames.push_back(fr);
+  }
+  return stream;
+}
+
+// A resize hands the running worker new surfaces: the motion goes on where
+// it was, the next frames go to the new pair at its size, and once the
+// worker has left the old pair it never writes there again.
+TEST(VisualizerWorker, NewSurfacesKeepTheMotionAndFreeTheOldPair) {
+  workerFixture f(320, 180);
+  visualWorkerInput in = inputOf(3, 2000);
+  in.Config.Mode = kVisualModeAuto;
+  in.Source = loudStream();
+  submit(*f.w, in);
+  visualRenderedFrame before = f.next(0);
+  while (before.Phase < 0.3) {
+    const visualRenderedFrame n = f.next(before.Sequence);
+    ASSERT_GT(n.Sequence, before.Sequence) << "the worker stopped drawing";
+    before = n;
+  }
+  EXPECT_EQ(before.Surfaces, 0u);
+
+  std::vector<uint8_t> big0(1280 * 720 * 4), big1(big0.size());
+  const uint64_t n = retarget(*f.w, VisualImage{big0.data(), 1280 * 4, 1280, 720},
+                              VisualImage{big1.data(), 1280 * 4, 1280, 720});
+  EXPECT_GT(n, 0u);
+  visualRenderedFrame after = f.next(before.Sequence);
+  while (after.Surfaces != n) {
+    const visualRenderedFrame next = f.next(after.Sequence);
+    ASSERT_GT(next.Sequence, after.Sequence) << "the new surfaces were never drawn into";
+    after = next;
+  }
+  // Auto still shows its first mode, drawn at the reduced size of the new pair.
+  EXPECT_EQ(after.Mode, 0);
+  EXPECT_EQ(after.Width, 640);
+  EXPECT_EQ(after.Height, 360);
+  EXPECT_GE(after.Phase, before.Phase) << "the resize started the motion over";
+  EXPECT_GT(after.PositionMS, before.PositionMS);
+  EXPECT_FALSE(surfacesInUse(*f.w, 0));
+  EXPECT_TRUE(surfacesInUse(*f.w, n));
+
+  const auto old0 = f.mem0, old1 = f.mem1;
+  f.next(f.next(after.Sequence).Sequence);
+  EXPECT_TRUE(f.mem0 == old0 && f.mem1 == old1) << "the worker wrote into a pair it had left";
+}
+
+// The cat's pictures are read by their owner's task, never inside a frame:
+// until the character is prepared, Dance shows the vector dancer and the
+// worker reads no file; once it is prepared the cat itself dances.
+TEST(VisualizerWorker, DanceReadsNoArtInAFrameAndShowsTheCatOncePrepared) {
+  auto reads = std::make_shared<std::atomic<int>>(0);
+  catImageSource source = CatImagesFromFiles();
+  source.read = [read = source.read, reads](const std::string& path, size_t limit) {
+    ++*reads;
+    return read(path, limit);
+  };
+  auto art = std::make_shared<catLibrary>(VELTON_BUILD_ASSETS, source);
+  workerFixture f(480, 270, art);
+  visualWorkerInput in = inputOf(3, 2000);
+  in.Config.Mode = kVisualModeDance;
+  in.Config.CatCharacter = "B";
+  in.Source = loudStream();
+  submit(*f.w, in);
+  visualRenderedFrame a = f.next(f.next(0).Sequence);
+  ASSERT_EQ(a.Mode, kVisualModeDance);
+  EXPECT_EQ(a.Width, 480) << "the cat draws on the whole surface";
+  EXPECT_EQ(*reads, 0) << "a frame read the cat's files";
+  EXPECT_EQ(a.CatPose, 0) << "the cat danced before its art was ready";
+
+  ASSERT_FALSE(catPreload(*art, 1));
+  const int prepared = *reads;
+  EXPECT_EQ(prepared, kCatPoses);
+  visualRenderedFrame b = f.next(a.Sequence);
+  for (int i = 0; i < 10 && b.CatPose == 0; ++i)
+    b = f.next(b.Sequence);
+  EXPECT_GT(b.CatPose, 0) << "the prepared cat is not shown";
+  EXPECT_EQ(*reads, prepared);
 }
 
 // The chart is asked for only by the modes that draw notes, and only while

@@ -454,6 +454,10 @@ void InvalidateWindowRect(WindowHandle h, Rect r) {
   if (headless::WindowRecord* w = live(h)) w->InvalidatedRects.push_back(r);
 }
 
+void PaintChildNow(WindowHandle child) {
+  InvalidateWindow(child);
+}
+
 double WindowScale(WindowHandle h) {
   const headless::WindowRecord* w = live(h);
   return w != nullptr ? w->Scale : 1;

@@ -189,6 +189,35 @@ void MoveChildWindow(WindowHandle child, Rect r) {
                               std::max(1, (r.Bottom - r.Top) / gs));
 }
 
+// GTK would paint the child on the toplevel's frame clock, whose ticks beat
+// against the worker's own frame timer and drop a frame whenever two frames
+// fall between two ticks; the child is painted straight onto its own X
+// window instead, as an expose does. The paint runs from the main loop once
+// pending input is handled, never inside the caller: a paint inside a batch
+// of posted work lets the next frame's notice join the same batch, and the
+// batch would then paint frame after frame while input waited.
+void PaintChildNow(WindowHandle child) {
+  gtk::NativeChild* c = gtk::findChild(child);
+  if (c == nullptr || c->PaintQueued) return;
+  c->PaintQueued = true;
+  g_idle_add_full(
+      G_PRIORITY_HIGH_IDLE + 10,
+      [](gpointer data) -> gboolean {
+        const WindowHandle h = gtk::handleOf(data);
+        gtk::NativeChild* c = gtk::findChild(h);
+        if (c == nullptr) return G_SOURCE_REMOVE;
+        c->PaintQueued = false;
+        GdkWindow* gw = gtk_widget_get_window(c->Widget);
+        if (gw == nullptr || !gdk_window_is_viewable(gw)) {
+          gtk_widget_queue_draw(c->Widget);
+        } else {
+          gtk::onOverlayDraw(c->Widget, nullptr, data);
+        }
+        return G_SOURCE_REMOVE;
+      },
+      gtk::tag(child), nullptr);
+}
+
 void DestroyChildWindow(WindowHandle child) {
   // Its record goes in the destroy handler.
   if (gtk::NativeChild* c = gtk::findChild(child)) gtk_widget_destroy(c->Widget);

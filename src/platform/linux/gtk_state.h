@@ -34,6 +34,7 @@ struct NativeChild {
   ChildKind Kind = ChildKind::Overlay;
   GtkWidget* Widget = nullptr;
   GdkCursor* Cursor = nullptr;
+  bool PaintQueued = false;  // PaintChildNow's paint waits for the main loop
 };
 
 struct State {
