@@ -216,9 +216,27 @@ const MediaFiles& SharedMediaFiles() {
   return files;
 }
 
+namespace {
+
+// The shared instance, once made, until it is released.
+std::shared_ptr<VLC> sharedEngine;
+
+}  // namespace
+
 Result<std::shared_ptr<VLC>> SharedTestEngine(const std::string& dir) {
-  static const Result<std::shared_ptr<VLC>> engine = NewVLC(dir, {"--aout=adummy", "--vout=dummy"});
+  static const Result<std::shared_ptr<VLC>> engine = [&] {
+    auto made = NewVLC(dir, {"--aout=adummy", "--vout=dummy"});
+    sharedEngine = made.value;
+    return made;
+  }();
   return engine;
+}
+
+void ReleaseSharedTestEngine() {
+  if (!sharedEngine) return;
+  sharedEngine->Procs.libvlc_release(sharedEngine->Instance);
+  sharedEngine->Instance = nullptr;
+  sharedEngine.reset();
 }
 
 std::vector<double> ClickTimes(double seconds) {

@@ -106,10 +106,13 @@ MediaFiles MakeMediaFiles(const std::string& dir);
 const MediaFiles& SharedMediaFiles();
 
 // One quiet engine instance (no audio or video output) for the whole test
-// program: starting and releasing one per test would cost time, and the
-// plug-ins a released instance unloads leave allocations behind that the
-// leak checker cannot attribute.
+// program, since starting and releasing one per test would cost time.
 Result<std::shared_ptr<VLC>> SharedTestEngine(const std::string& dir = FindRuntime("", ""));
+// Releases the shared instance, when one was made; the test programs do this
+// after their last test (support/shared_engine_release.cpp). Releasing
+// joins the threads the instance keeps (its preparser and art fetcher wait
+// some idle seconds before they end). Nothing may use the instance after.
+void ReleaseSharedTestEngine();
 
 }  // namespace velton::testing
 
