@@ -3,6 +3,7 @@
 // place in the portable suites.
 #include <windows.h>
 
+#include <clocale>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -80,6 +81,18 @@ bool SetModifiedTime(const std::string& path, int64_t secondsSinceEpoch, int64_t
   const bool ok = ::SetFileTime(h, nullptr, nullptr, &t) != 0;
   ::CloseHandle(h);
   return ok;
+}
+
+ScopedLocale::ScopedLocale(const char* name) {
+  if (const char* current = std::setlocale(LC_ALL, nullptr)) previous = current;
+  // The C library knows the locale under the system's names, not the POSIX one.
+  for (const char* candidate : {name, "de-DE", "German_Germany"}) {
+    if ((ok = std::setlocale(LC_ALL, candidate) != nullptr)) break;
+  }
+}
+
+ScopedLocale::~ScopedLocale() {
+  std::setlocale(LC_ALL, previous.c_str());
 }
 
 int FileMode(const std::string& path) {

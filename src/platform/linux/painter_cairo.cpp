@@ -7,14 +7,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <map>
 #include <string>
 #include <unordered_map>
 
-#include "base/diagnostics.h"
 #include "base/utf8.h"
 #include "platform/linux/cairo_bitmap.h"
-#include "render/art.h"
 #include "render/painter.h"
 
 namespace velton {
@@ -114,16 +111,6 @@ void setLayoutText(PangoLayout* layout, std::string_view raw) {
     const std::string valid = ValidUTF8(raw);
     pango_layout_set_text(layout, valid.data(), static_cast<int>(valid.size()));
   }
-}
-
-struct IconCache {
-  std::map<std::string, platform::BitmapRef> Images;  // null: looked for, not there
-  int Lookups = 0;
-};
-
-IconCache& iconCache() {
-  static IconCache c;
-  return c;
 }
 
 cairo_surface_t* surfaceOf(const platform::Bitmap* image) {
@@ -320,17 +307,6 @@ void copyBacking(paintBacking& dest, int dx, int dy, const paintBacking& source,
   Painter p = painterOnBacking(dest, nullptr, Rect{}, 1);
   presentBacking(p, dx, dy, source, r);
   Finish(p);
-}
-
-int I(const Painter& p, double v) {
-  const double d = v * p.S;
-  if (!finite(d)) return 0;
-  // Beyond any surface either way; keeps the conversion defined.
-  return static_cast<int>(std::clamp(std::round(d), -1e9, 1e9));
-}
-
-GRect R(const Painter& p, Box b) {
-  return GRect{I(p, b.X), I(p, b.Y), I(p, b.W), I(p, b.H)};
 }
 
 void ShiftDevice(Painter& p, int dx, int dy) {
@@ -567,32 +543,6 @@ bool DrawImageRotatedAround(Painter& p, const platform::Bitmap* image, Box b, do
   return true;
 }
 
-const platform::Bitmap* vectorIcon(const std::string& folder, const std::string& name) {
-  if (folder.empty()) return nullptr;
-  const std::string path = folder + "/" + name + ".png";
-  IconCache& c = iconCache();
-  if (const auto it = c.Images.find(path); it != c.Images.end()) return it->second.get();
-  ++c.Lookups;
-  platform::BitmapRef image = loadArt(path);
-  // An installed player that misses its art still runs with drawn
-  // stand-ins, so only this line tells whether it found its assets.
-  Diag("icon %s \"%s\"", image ? "loaded" : "missing", path.c_str());
-  return c.Images.emplace(path, std::move(image)).first->second.get();
-}
-
-int IconFileLookups() {
-  return iconCache().Lookups;
-}
-
-bool VectorIcon(Painter& p, const std::string& folder, const std::string& name, Box b) {
-  return DrawImage(p, vectorIcon(folder, name), b);
-}
-
-bool VectorIconTinted(Painter& p, const std::string& folder, const std::string& name,
-                      uint32_t colour, Box b) {
-  return DrawImageTinted(p, vectorIcon(folder, name), colour, b);
-}
-
 void ReleaseDrawingCaches() {
   TextCache& t = textCache();
   for (auto& [key, layout] : t.Layouts)
@@ -600,7 +550,7 @@ void ReleaseDrawingCaches() {
   t.Layouts.clear();
   if (t.Context != nullptr) g_object_unref(t.Context);
   t.Context = nullptr;
-  iconCache().Images.clear();
+  releaseIconImages();
 }
 
 }  // namespace velton

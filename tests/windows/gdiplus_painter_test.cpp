@@ -1,0 +1,238 @@
+// The GDI+ painter probed pixel by pixel on its back buffers (DIB sections):
+// the boxes the design's unit conversion gives, shapes, text with its
+// Japanese glyphs, alpha kept where GDI would lose it, copies between
+// buffers, pictures and PNG files.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "render/art.h"
+#include "render/painter.h"
+#include "render/render_probe.h"
+#include "support/test_support.h"
+
+namespace velton {
+namespace {
+
+constexpr uint32_t kRed = 0xFFFF0000, kBlue = 0xFF0000FF, kWhite = 0xFFFFFFFF;
+
+TEST(GdiplusPainterTest, FillCoversTheConvertedBoxAtEachScale) {
+  for (double scale : {1.0, 1.25, 1.5, 2.0}) {
+    Canvas c(100, 100, scale);
+    Fill(c.p, Box{10, 12, 20, 8}, kRed);
+    c.finish();
+    const int l = std::lround(10 * scale), t = std::lround(12 * scale);
+    const int r = l + std::lround(20 * scale), b = t + std::lround(8 * scale);
+    EXPECT_EQ(c.inkBounds(kWhite).Left, l) << scale;
+    EXPECT_EQ(c.inkBounds(kWhite).Top, t) << scale;
+    EXPECT_EQ(c.inkBounds(kWhite).Right, r) << scale;
+    EXPECT_EQ(c.inkBounds(kWhite).Bottom, b) << scale;
+    EXPECT_EQ(c.countNot(kRed, Rect{l, t, r, b}), 0) << scale;
+  }
+}
+
+TEST(GdiplusPainterTest, EmptyBoxesDrawNothing) {
+  Canvas c(60, 60, 1);
+  const Box empties[] = {
+      {10, 10, 0, 20}, {10, 10, 20, 0}, {10, 10, -5, 20}, {10, 10, 20, double(NAN)}};
+  for (const Box& b : empties) {
+    Fill(c.p, b, kRed);
+    Round(c.p, kRed, kBlue, b, 4);
+    Text(c.p, "あいう", kRed, TextStyle{}, b);
+  }
+  Gradient(c.p, Box{10, 10, 0.3, 30}, kRed, kBlue);
+  c.finish();
+  EXPECT_EQ(c.countNot(kWhite), 0);
+}
+
+TEST(GdiplusPainterTest, RoundRingsAndGradientsLieWhereCairoPutsThem) {
+  Canvas c(200, 60, 1);
+  Round(c.p, kRed, 0, Box{0, 0, 40, 40}, 100);  // a circle
+  Round(c.p, 0, kBlue, Box{50, 0, 40, 40}, 6);  // outline only
+  PolyRings(c.p, {{{100, 0}, {160, 0}, {160, 60}, {100, 60}}, {{120, 20}, {140, 20}, {140, 40}, {120, 40}}},
+            kRed);
+  Gradient(c.p, Box{170, 0, 20, 60}, 0xFF000000, 0xFFFFFFFF);
+  c.finish();
+  EXPECT_EQ(c.at(20, 20), kRed);
+  EXPECT_EQ(c.at(1, 1), kWhite);
+  EXPECT_EQ(c.at(20, 1), kRed);
+  EXPECT_EQ(c.at(70, 20), kWhite);
+  EXPECT_EQ(c.at(50, 20), kBlue);
+  EXPECT_EQ(c.at(89, 20), kBlue);
+  EXPECT_EQ(c.at(110, 30), kRed);
+  EXPECT_EQ(c.countNot(kWhite, Rect{120, 20, 140, 40}), 0);
+  // Top dark, bottom light, no wrapped-around line at either edge.
+  EXPECT_LT(channel(c.at(180, 0), 0), 16);
+  EXPECT_GT(channel(c.at(180, 59), 0), 239);
+  EXPECT_LT(channel(c.at(180, 20), 0), channel(c.at(180, 40), 0));
+}
+
+TEST(GdiplusPainterTest, PenWidthsNeverFallUnderOnePixel) {
+  struct Case {
+    double scale, width;
+    int rows;  // rows fully covered by a horizontal line
+  } cases[] = {{1, 0.5, 1}, {1, 1, 1}, {2, 1.5, 3}, {2, 1, 2}};
+  for (const Case& k : cases) {
+    Canvas c(60, 60, k.scale);
+    Line(c.p, kRed, PointF{2, 10}, PointF{25, 10}, k.width);
+    c.finish();
+    int rows = 0;
+    for (int y = 0; y < 60; ++y)
+      rows += c.at(10 * k.scale, y) == kRed ? 1 : 0;
+    EXPECT_EQ(rows, k.rows) << k.scale << " " << k.width;
+  }
+}
+
+TEST(GdiplusPainterTest, JapaneseTextIsDrawnInItsLineAndSpillsOrIsCutAsAsked) {
+  const std::string longText = "とても長い曲名のファイル - Extended Mix (Live at Somewhere).flac";
+  Canvas spill(400, 40, 1), cut(400, 40, 1);
+  TextStyle style;
+  style.Size = 14;
+  Text(spill.p, longText, kRed, style, Box{10, 5, 100, 30});
+  style.Ellipsize = true;
+  Text(cut.p, longText, kRed, style, Box{10, 5, 100, 30});
+  spill.finish();
+  cut.finish();
+  EXPECT_GT(spill.countNot(kWhite, Rect{120, 0, 400, 40}), 0);
+  EXPECT_EQ(cut.countNot(kWhite, Rect{111, 0, 400, 40}), 0);
+  EXPECT_GT(cut.countNot(kWhite, Rect{10, 5, 110, 35}), 0);
+  EXPECT_EQ(cut.countNot(kWhite, Rect{0, 0, 400, 5}), 0);
+  EXPECT_EQ(cut.countNot(kWhite, Rect{0, 35, 400, 40}), 0);
+}
+
+TEST(GdiplusPainterTest, KanaAreDrawnAsTheirOwnGlyphsNotAsBoxes) {
+  // A face without the kana draws one and the same box for each of them.
+  const char* const kana[] = {"あ", "い", "再", "生"};
+  std::vector<std::vector<uint32_t>> pictures;
+  for (const char* k : kana) {
+    Canvas c(40, 40, 1);
+    TextStyle style;
+    style.Size = 24;
+    style.Align = kAlignCentre;
+    Text(c.p, k, 0xFF000000, style, Box{0, 0, 40, 40});
+    c.finish();
+    EXPECT_GT(c.countNot(kWhite), 20) << k;
+    pictures.push_back(c.pixels);
+  }
+  for (size_t i = 0; i < pictures.size(); ++i) {
+    for (size_t j = i + 1; j < pictures.size(); ++j)
+      EXPECT_NE(pictures[i], pictures[j]) << kana[i] << " " << kana[j];
+  }
+}
+
+TEST(GdiplusPainterTest, TextAndShapesKeepTheAlphaOfATransparentBuffer) {
+  paintBacking b;
+  ASSERT_TRUE(ensure(b, 80, 30));
+  EXPECT_EQ(BackingPixels(b)[0], 0u);  // a new buffer is transparent
+  Painter p = painterOnBacking(b, nullptr, Rect{}, 1);
+  Fill(p, Box{0, 0, 10, 10}, 0x80FF0000);
+  TextStyle style;
+  style.Size = 20;
+  Text(p, "再生", 0xFFFFFFFF, style, Box{20, 0, 60, 30});
+  Finish(p);
+  const std::vector<uint32_t> px = BackingPixels(b);
+  // Premultiplied, as Cairo keeps it: half red is 0x80 alpha, 0x80 red.
+  EXPECT_EQ(channel(px[5 * 80 + 5], 24), 0x80);
+  EXPECT_NEAR(channel(px[5 * 80 + 5], 16), 0x80, 1);
+  int opaqueInk = 0;
+  for (int y = 0; y < 30; ++y) {
+    for (int x = 20; x < 80; ++x)
+      opaqueInk += channel(px[y * 80 + x], 24) == 0xFF ? 1 : 0;
+  }
+  EXPECT_GT(opaqueInk, 10);  // GDI text would have left the alpha at 0
+}
+
+TEST(GdiplusPainterTest, CopiesBetweenBuffersHonourShiftClipAndEdges) {
+  paintBacking source;
+  ASSERT_TRUE(ensure(source, 20, 20));
+  Painter s = painterOnBacking(source, nullptr, Rect{}, 1);
+  Fill(s, Box{0, 0, 20, 20}, kRed);
+  Fill(s, Box{0, 0, 10, 10}, 0x00000000);  // replaced, not blended: stays red
+  Finish(s);
+  Canvas c(60, 60, 1);
+  ShiftDevice(c.p, 5, 5);
+  Clip(c.p, Box{0, 0, 30, 30});
+  // The source's right part lies beyond its edge and the clip: only what both have.
+  EXPECT_TRUE(presentBacking(c.p, 20, 20, source, Rect{0, 0, 40, 40}));
+  c.finish();
+  EXPECT_EQ(c.inkBounds(kWhite).Left, 25);
+  EXPECT_EQ(c.inkBounds(kWhite).Top, 25);
+  EXPECT_EQ(c.inkBounds(kWhite).Right, 35);
+  EXPECT_EQ(c.inkBounds(kWhite).Bottom, 35);
+  EXPECT_EQ(c.at(30, 30), kRed);
+  // copyBacking is an exact copy, alpha included.
+  paintBacking dest;
+  ASSERT_TRUE(ensure(dest, 20, 20));
+  copyBacking(dest, 0, 0, source, Rect{0, 0, 20, 20});
+  EXPECT_EQ(BackingPixels(dest), BackingPixels(source));
+}
+
+TEST(GdiplusPainterTest, ABufferSeenAsAPictureOutlivesItAndDrawsTinted) {
+  platform::BitmapRef picture;
+  {
+    paintBacking b;
+    ASSERT_TRUE(ensure(b, 16, 16));
+    Painter p = painterOnBacking(b, nullptr, Rect{}, 1);
+    Fill(p, Box{0, 0, 16, 16}, kWhite);
+    Finish(p);
+    picture = backingBitmap(b);
+  }
+  ASSERT_TRUE(picture);
+  Canvas c(40, 20, 1);
+  Fill(c.p, Box{0, 0, 40, 20}, 0xFF000000);
+  EXPECT_TRUE(DrawImage(c.p, picture.get(), Box{0, 0, 16, 16}));
+  EXPECT_TRUE(DrawImageTinted(c.p, picture.get(), kBlue, Box{20, 0, 16, 16}));
+  EXPECT_FALSE(DrawImage(c.p, nullptr, Box{0, 0, 16, 16}));
+  c.finish();
+  EXPECT_EQ(c.at(8, 8), kWhite);
+  EXPECT_EQ(c.at(28, 8), kBlue);
+  // Edges repeat instead of fading into the black below.
+  EXPECT_EQ(c.at(0, 0), kWhite);
+  EXPECT_EQ(c.at(15, 15), kWhite);
+}
+
+TEST(GdiplusPainterTest, StretchFillsTheWholeTargetFromTheDrawnPart) {
+  paintBacking frame;
+  ASSERT_TRUE(ensure(frame, 64, 64));
+  int stride = 0;
+  uint8_t* mem = BackingMemory(frame, stride);
+  ASSERT_NE(mem, nullptr);
+  // The worker draws 8 x 8 in the corner; the rest is stale.
+  for (int y = 0; y < 64; ++y) {
+    for (int x = 0; x < 64; ++x) {
+      const uint32_t v = x < 8 && y < 8 ? 0xFF00FF00 : 0xFFFF0000;
+      std::memcpy(mem + y * stride + x * 4, &v, 4);
+    }
+  }
+  backingWritten(frame);
+  Canvas c(40, 30, 1);
+  stretchBacking(c.p, frame, 8, 8, Rect{0, 0, 40, 30});
+  c.finish();
+  EXPECT_EQ(c.countNot(0xFF00FF00), 0);
+}
+
+TEST(GdiplusPainterTest, APNGWrittenFromABufferReadsBackAsTheSamePicture) {
+  testing::TempDir dir;
+  paintBacking b;
+  ASSERT_TRUE(ensure(b, 30, 20));
+  Painter p = painterOnBacking(b, nullptr, Rect{}, 1);
+  Fill(p, Box{0, 0, 30, 20}, kWhite);
+  Fill(p, Box{3, 4, 10, 6}, kRed);
+  Finish(p);
+  const std::string path = dir.path + "/パネル.png";
+  ASSERT_TRUE(WriteBackingPNG(b, path));
+  platform::BitmapRef back = loadArt(path);
+  ASSERT_TRUE(back);
+  Canvas c(30, 20, 1);
+  ASSERT_TRUE(DrawImage(c.p, back.get(), Box{0, 0, 30, 20}));
+  c.finish();
+  EXPECT_EQ(c.pixels, BackingPixels(b));
+  EXPECT_FALSE(WritePixelsPNG(nullptr, 1, 1, 4, path));
+}
+
+}  // namespace
+}  // namespace velton
