@@ -360,7 +360,7 @@ Painter PainterOnDC(HDC dc, int width, int height, double scale) {
   GpGraphics* g = nullptr;
   if (dc != nullptr && !StartGdiplus() && gp::GdipCreateFromHDC(dc, &g) == Ok) {
     prepare(g);
-    p.Backend = new canvas{g, dc, nullptr};
+    p.Backend = new canvas{g, dc, nullptr, 0, 0, false, Rect{}};
   }
   return p;
 }
@@ -462,7 +462,7 @@ Painter painterOnBacking(paintBacking& b, Painter* window, Rect present, double 
   GpGraphics* g = nullptr;
   if (b.Surface && gp::GdipGetImageGraphicsContext(b.Surface->Image, &g) == Ok) {
     prepare(g);
-    p.Backend = new canvas{g, nullptr, b.Surface.get()};
+    p.Backend = new canvas{g, nullptr, b.Surface.get(), 0, 0, false, Rect{}};
   }
   return p;
 }
@@ -509,13 +509,22 @@ void stretchBacking(Painter& p, const paintBacking& source, int width, int heigh
                0, width, height, SRCCOPY);
     return;
   }
-  // Another buffer: GDI+ scales, replacing what was there.
+  // Another buffer: GDI+ scales, replacing what was there. It sees the
+  // drawn part alone (a view over the same rows), so the filter at its
+  // edges never reaches the stale pixels beside it.
+  const dibPixels& from = *source.Surface->Pixels;
+  GpBitmap* part = nullptr;
+  if (gp::GdipCreateBitmapFromScan0(width, height, from.Stride, PixelFormat32bppPARGB, from.Bits,
+                                    &part) != Ok) {
+    return;
+  }
   gp::GdipSetCompositingMode(c->G, Gdiplus::CompositingModeSourceCopy);
-  gp::GdipDrawImageRectRect(c->G, source.Surface->Image, Gdiplus::REAL(dest.Left),
-                            Gdiplus::REAL(dest.Top), Gdiplus::REAL(dw), Gdiplus::REAL(dh), 0, 0,
-                            Gdiplus::REAL(width), Gdiplus::REAL(height), Gdiplus::UnitPixel,
-                            padAttributes(), nullptr, nullptr);
+  gp::GdipDrawImageRectRect(c->G, part, Gdiplus::REAL(dest.Left), Gdiplus::REAL(dest.Top),
+                            Gdiplus::REAL(dw), Gdiplus::REAL(dh), 0, 0, Gdiplus::REAL(width),
+                            Gdiplus::REAL(height), Gdiplus::UnitPixel, padAttributes(), nullptr,
+                            nullptr);
   gp::GdipSetCompositingMode(c->G, Gdiplus::CompositingModeSourceOver);
+  gp::GdipDisposeImage(part);
 }
 
 bool presentBacking(Painter& dest, int dx, int dy, const paintBacking& source, Rect r) {
@@ -676,11 +685,21 @@ void Round(Painter& p, uint32_t fill, uint32_t border, Box b, double radius) {
       const GRect r = R(p, b);
       gp::GdipAddPathRectangle(path, r.X + inset, r.Y + inset, r.W - 2 * inset, r.H - 2 * inset);
     } else {
+      // Each arc joined to the one before by a straight side of its own:
+      // not every GDI+ joins consecutive arcs of a figure by itself.
+      bool first = true;
+      Gdiplus::PointF end;
       for (const auto& c : corners) {
         const bool right = c.X > b.X, bottom = c.Y > b.Y;
         const float x = I(p, c.X) + (right ? -inset : inset);
         const float y = I(p, c.Y) + (bottom ? -inset : inset);
+        const float r = side / 2.0f, cx = x + r, cy = y + r;
+        const double from = c.From * M_PI / 180, to = (c.From + 90) * M_PI / 180;
+        const Gdiplus::PointF start(cx + r * float(std::cos(from)), cy + r * float(std::sin(from)));
+        if (!first) gp::GdipAddPathLine(path, end.X, end.Y, start.X, start.Y);
         gp::GdipAddPathArc(path, x, y, float(side), float(side), c.From, 90);
+        end = Gdiplus::PointF(cx + r * float(std::cos(to)), cy + r * float(std::sin(to)));
+        first = false;
       }
       gp::GdipClosePathFigure(path);
     }
@@ -737,9 +756,22 @@ void Text(Painter& p, std::string_view text, uint32_t colour, const TextStyle& s
                                  : Gdiplus::StringTrimmingNone);
   if (format == nullptr) return;
   const std::wstring wide = wideText(text);
-  const Gdiplus::RectF box(Gdiplus::REAL(left), Gdiplus::REAL(top),
-                           Gdiplus::REAL(std::max(0, right - left)),
-                           Gdiplus::REAL(std::max(0, bottom - top)));
+  Gdiplus::RectF box(Gdiplus::REAL(left), Gdiplus::REAL(top),
+                     Gdiplus::REAL(std::max(0, right - left)),
+                     Gdiplus::REAL(std::max(0, bottom - top)));
+  if (!style.Ellipsize) {
+    // Spilling text gets a line as wide as itself, placed by the alignment
+    // here: not every GDI+ lets a line run past its rectangle.
+    const Gdiplus::RectF unbounded(0, 0, 1e6f, box.Height);
+    Gdiplus::RectF used;
+    if (gp::GdipMeasureString(gfx(p), wide.c_str(), static_cast<INT>(wide.size()), f, &unbounded,
+                              format, &used, nullptr, nullptr) == Ok &&
+        used.Width > box.Width) {
+      const Gdiplus::REAL extra = used.Width + 1 - box.Width;
+      box.X -= style.Align == kAlignCentre ? extra / 2 : style.Align == kAlignRight ? extra : 0;
+      box.Width += extra;
+    }
+  }
   gp::GdipDrawString(gfx(p), wide.c_str(), static_cast<INT>(wide.size()), f, &box, format,
                      brush(colour));
   gp::GdipDeleteStringFormat(format);
