@@ -14,6 +14,7 @@
 #include "platform/shell.h"
 #include "platform/win32/gdi_painter.h"
 #include "platform/win32/gdiplus_bitmap.h"
+#include "platform/win32/wide.h"
 
 namespace gp = Gdiplus::DllExports;
 
@@ -49,21 +50,27 @@ uint32_t Modifiers() {
   return mods;
 }
 
-// TEMPORARY (single instance): every process runs alone.
+// TEMPORARY (single instance): every process runs alone; the folder is
+// only named, never used.
 Result<std::string> InstanceFolder() {
-  return Result<std::string>{{}, MakeError("single instance not yet realised on Windows")};
+  wchar_t temp[MAX_PATH + 1];
+  const DWORD n = GetTempPathW(MAX_PATH + 1, temp);
+  if (n == 0 || n > MAX_PATH) return Result<std::string>{{}, MakeError("no temporary folder")};
+  return Result<std::string>{Narrow(std::wstring_view(temp, n)), NoError()};
 }
 LockOutcome AcquireInstanceLock(const std::string&, InstanceLock&) {
   return LockOutcome::Primary;
 }
 void ReleaseInstanceLock(InstanceLock&) {}
 Error OpenInstanceChannel(InstanceLock&, InstanceChannel&) {
-  return MakeError("single instance not yet realised on Windows");
+  return NoError();
 }
-void ServeInstanceChannel(InstanceChannel&, const Context&,
+void ServeInstanceChannel(InstanceChannel&, const Context& ctx,
                           const std::function<bool(const ForwardHeader&)>&,
                           const std::function<Delivery(std::string_view)>&,
-                          std::chrono::milliseconds) {}
+                          std::chrono::milliseconds) {
+  ctx.WaitCancelled();
+}
 SendOutcome SendToInstance(const std::string&, const ForwardHeader&, std::string_view,
                            std::chrono::milliseconds) {
   return SendOutcome::Unanswered;
