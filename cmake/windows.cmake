@@ -81,3 +81,9 @@ if(VELTON_TESTS)
   enable_testing()
   add_subdirectory(tests/windows)
 endif()
+
+# The gallery drawn through the GDI+ painter (run under Wine with the Linux
+# build's art folder), to lay its pictures beside the Linux ones.
+add_executable(velton_gallery tools/gallery.cpp tools/gallery_visualizer.cpp tools/gallery_cat.cpp)
+target_include_directories(velton_gallery PRIVATE ${CMAKE_SOURCE_DIR}/tests ${CMAKE_SOURCE_DIR}/tools)
+target_link_libraries(velton_gallery PRIVATE velton_core)

@@ -1,0 +1,172 @@
+#!/usr/bin/env bash
+# Starts velton.exe under Wine on an X server of its own, as a person would,
+# and looks at it: the music window with the set-up card when no engine is
+# installed (the download question answered "no"), the music, video and
+# settings windows with the stand-in engine, a settings tab switched by a
+# click, the settings file written at exit. Each window is saved as a PNG
+# in the screenshot folder.
+#
+# Usage: smoke_test.sh BUILD-WIN [SCREENSHOT-FOLDER]
+set -euo pipefail
+build=$(cd "$1" && pwd)
+shots=${2:-$build/wine-screens}
+mkdir -p "$shots"
+runs=$(mktemp -d "$build/smoke-XXXXXX")
+
+export WINEPREFIX=${WINEPREFIX:-$build/wine-prefix}
+export WINEDEBUG=-all
+export WINEDLLOVERRIDES="mscoree,mshtml="
+export VELTON_DIAGNOSTICS=1
+unset WAYLAND_DISPLAY
+
+xvfb_pid=
+cleanup() {
+  wineserver --kill >/dev/null 2>&1 || true
+  [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null || true
+  rm -rf "$runs"
+}
+trap cleanup EXIT
+
+fail() {
+  echo "smoke: FAILED: $*" >&2
+  exit 1
+}
+
+# A display number no other server holds (its lock file is the X server's own).
+for n in $(seq 140 199); do
+  [[ -e /tmp/.X$n-lock || -e /tmp/.X11-unix/X$n ]] && continue
+  Xvfb ":$n" -screen 0 1920x1200x24 -nolisten tcp >/dev/null 2>&1 &
+  xvfb_pid=$!
+  for _ in $(seq 50); do
+    [[ -e /tmp/.X11-unix/X$n ]] && break
+    sleep 0.1
+  done
+  if kill -0 "$xvfb_pid" 2>/dev/null && [[ -e /tmp/.X11-unix/X$n ]]; then
+    export DISPLAY=":$n"
+    break
+  fi
+  xvfb_pid=
+done
+[[ -n ${DISPLAY:-} ]] || fail "no X server"
+
+if [[ ! -f $WINEPREFIX/system.reg ]]; then
+  wineboot --init >/dev/null 2>&1
+  wineserver --wait
+fi
+wineserver --persistent
+wine cmd /c exit >/dev/null 2>&1 </dev/null
+
+# A player folder of its own (so its data folder starts empty): the
+# executable, its art and manual, and optionally the stand-in engine.
+player_folder() {
+  local dir=$runs/$1 engine=$2
+  mkdir -p "$dir"
+  ln "$build/velton.exe" "$dir/velton.exe"
+  cp -rl "$build/assets" "$dir/assets"
+  if [[ $engine == engine ]]; then
+    mkdir -p "$dir/runtime/plugins"
+    cp "$build/tests/windows/fake_libvlc.dll" "$dir/runtime/libvlc.dll"
+    cp "$build/tests/windows/fake_libvlccore.dll" "$dir/runtime/libvlccore.dll"
+  fi
+  echo "$dir"
+}
+
+# The X window of the top-level Wine window with this exact title.
+window_id() {
+  xwininfo -root -tree 2>/dev/null | grep -F " \"$1\": (" | awk '{print $1; exit}'
+}
+
+wait_window() {
+  local id
+  for _ in $(seq 300); do
+    id=$(window_id "$1")
+    if [[ -n $id ]]; then
+      echo "$id"
+      return 0
+    fi
+    sleep 0.1
+  done
+  return 1
+}
+
+# The window's left, top, width and height on the screen.
+geometry() {
+  xwininfo -id "$1" | awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF}
+    /Width:/ {w=$NF} /Height:/ {h=$NF} END {print x, y, w, h}'
+}
+
+# Clicks at a point given from the window's top-left (or, negative, from its right).
+click() {
+  local id=$1 dx=$2 dy=$3 x y w h
+  read -r x y w h < <(geometry "$id")
+  ((dx < 0)) && dx=$((w + dx))
+  xdotool mousemove $((x + dx)) $((y + dy)) click 1
+}
+
+shot() {
+  sleep "${3:-1.5}"
+  import -window "$1" "$shots/$2"
+  echo "smoke: $shots/$2"
+}
+
+wait_gone() {
+  for _ in $(seq 100); do
+    [[ -z $(window_id "$1") ]] && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+# 1. No engine: the question about the download, declined; the set-up card.
+dir=$(player_folder setup none)
+(cd "$dir" && exec wine velton.exe >"$dir/out.txt" 2>&1) &
+player=$!
+music=$(wait_window "VELTON Music") || fail "no music window"
+question=$(wait_window "VELTON Player") || fail "no download question"
+shot "$question" wine-download-question.png 0.5
+read -r qx qy qw qh < <(geometry "$question")
+# "No" is the right-hand of the two buttons at the bottom of the box.
+xdotool mousemove $((qx + qw - 152)) $((qy + qh - 22)) click 1
+wait_gone "VELTON Player" || fail "the question stayed"
+shot "$music" wine-setup-card.png
+grep -q "diag:" "$dir/data/velton.log" || fail "no diagnostics in the log"
+# The close button, the last of the title bar's buttons.
+click "$music" -34 26
+wait_gone "VELTON Music" || fail "the music window did not close"
+wait "$player" || fail "the player ended with status $?"
+[[ -s $dir/data/settings.json ]] || fail "no settings file at exit"
+grep -q '"version"' "$dir/data/settings.json" || fail "settings file without its version"
+echo "smoke: settings written at exit ($(wc -c <"$dir/data/settings.json") bytes)"
+
+# 2. With the stand-in engine: the music window, then the settings window
+# from the gear, a tab switched by a click.
+dir=$(player_folder music engine)
+(cd "$dir" && exec wine velton.exe >"$dir/out.txt" 2>&1) &
+player=$!
+music=$(wait_window "VELTON Music") || fail "no music window"
+[[ -z $(window_id "VELTON Player") ]] || fail "a message box over the music window"
+shot "$music" wine-music-window.png 3
+click "$music" -197 26
+settings=$(wait_window "VELTON 設定") || fail "no settings window"
+shot "$settings" wine-settings-window.png
+click "$settings" 120 170
+shot "$settings" wine-settings-tab1.png
+cmp -s "$shots/wine-settings-window.png" "$shots/wine-settings-tab1.png" &&
+  fail "the tab did not switch"
+click "$settings" -34 26
+wait_gone "VELTON 設定" || fail "the settings window did not close"
+click "$music" -34 26
+wait_gone "VELTON Music" || fail "the music window did not close"
+wait "$player" || fail "the player ended with status $?"
+
+# 3. A video file on the command line opens the video window.
+dir=$(player_folder video engine)
+: >"$dir/clip.mp4"
+(cd "$dir" && exec wine velton.exe clip.mp4 >"$dir/out.txt" 2>&1) &
+player=$!
+video=$(wait_window "VELTON Video") || fail "no video window"
+shot "$video" wine-video-window.png 3
+click "$video" -34 26
+wait_gone "VELTON Video" || fail "the video window did not close"
+wait "$player" || fail "the player ended with status $?"
+echo "smoke: passed"
