@@ -61,14 +61,12 @@ TEST(GdiplusPainterTest, RoundRingsAndGradientsLieWhereCairoPutsThem) {
   EXPECT_EQ(c.at(1, 1), kWhite);
   EXPECT_EQ(c.at(20, 1), kRed);
   EXPECT_EQ(c.at(70, 20), kWhite);
-  // The outline lies on the box's own edge pixels, as Cairo draws it. Wine's
-  // GDI+ ignores the half-pixel offset mode and draws strokes one pixel to
-  // the right and down; Windows honours it.
-  const int o = testing::RunningUnderWine() ? 1 : 0;
-  EXPECT_EQ(c.at(50 + o, 20), kBlue);
-  EXPECT_EQ(c.at(89 + o, 20), kBlue);
-  EXPECT_EQ(c.countNot(kWhite, Rect{46, 0, 50 + o, 40}), 0);
-  EXPECT_EQ(c.countNot(kWhite, Rect{90 + o, 0, 94, 40}), 0);
+  // The outline lies on the box's own edge pixels, as Cairo draws it (a
+  // stroked pen lands a pixel off under Wine's GDI+).
+  EXPECT_EQ(c.at(50, 20), kBlue);
+  EXPECT_EQ(c.at(89, 20), kBlue);
+  EXPECT_EQ(c.countNot(kWhite, Rect{46, 0, 50, 40}), 0);
+  EXPECT_EQ(c.countNot(kWhite, Rect{90, 0, 94, 40}), 0);
   EXPECT_EQ(c.at(110, 30), kRed);
   EXPECT_EQ(c.countNot(kWhite, Rect{120, 20, 140, 40}), 0);
   // Top dark, bottom light, no wrapped-around line at either edge.

@@ -12,6 +12,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <string>
 #include <unordered_map>
 
@@ -27,7 +28,6 @@ using Gdiplus::GpBrush;
 using Gdiplus::GpGraphics;
 using Gdiplus::GpImage;
 using Gdiplus::GpPath;
-using Gdiplus::GpPen;
 using Gdiplus::GpSolidFill;
 using Gdiplus::Ok;
 
@@ -132,11 +132,10 @@ void prepare(GpGraphics* g) {
   gp::GdipSetCompositingQuality(g, Gdiplus::CompositingQualityHighSpeed);
 }
 
-// Brushes and pens are made once per colour (and width), as the design's
-// caches; only the UI thread paints.
+// Brushes are made once per colour, as the design's caches; only the UI
+// thread paints.
 struct resourceCache {
   std::unordered_map<uint32_t, GpSolidFill*> Brushes;
-  std::unordered_map<uint64_t, GpPen*> Pens;
   std::unordered_map<std::string, Gdiplus::GpFont*> Fonts;
   Gdiplus::GpFontFamily* Families[2] = {nullptr, nullptr};
   bool FamiliesLooked[2] = {false, false};
@@ -158,16 +157,6 @@ GpBrush* brush(uint32_t argb) {
   return fill;
 }
 
-GpPen* pen(uint32_t argb, float width) {
-  // Hundredths of a pixel: widths come from whole scales times whole units.
-  const uint64_t key = (uint64_t(argb) << 32) | uint32_t(std::lround(width * 100));
-  auto& ps = resources().Pens;
-  if (const auto it = ps.find(key); it != ps.end()) return it->second;
-  GpPen* made = nullptr;
-  if (gp::GdipCreatePen1(argb, width, Gdiplus::UnitPixel, &made) != Ok) return nullptr;
-  ps.emplace(key, made);
-  return made;
-}
 
 // The faces the design names first; where a system lacks them (Wine
 // brings neither), the Japanese face the Linux build draws with, then any
@@ -620,45 +609,94 @@ void Gradient(Painter& p, Box b, uint32_t top, uint32_t bottom) {
   gp::GdipDeleteBrush(g);
 }
 
+namespace {
+
+// Outlines are filled, never stroked: the area a butt-capped pen covers is
+// built as a path, so the pixels depend on the geometry alone and not on how
+// a GDI+ places its pens (Wine's ignores the half-pixel offset mode and puts
+// every stroke a pixel off).
+void fillPath(Painter& p, uint32_t colour, const std::function<void(GpPath*)>& figures) {
+  GpPath* path = nullptr;
+  if (gp::GdipCreatePath(Gdiplus::FillModeAlternate, &path) != Ok) return;
+  figures(path);
+  gp::GdipFillPath(gfx(p), brush(colour), path);
+  gp::GdipDeletePath(path);
+}
+
+// A closed figure of four quarter circles of radius r about the centres
+// (top-left, top-right, bottom-right, bottom-left), each joined to the one
+// before by a straight side of its own: not every GDI+ joins consecutive
+// arcs of a figure by itself.
+void addRounded(GpPath* path, const Gdiplus::PointF (&centres)[4], float r) {
+  if (r <= 0) {
+    gp::GdipAddPathPolygon(path, centres, 4);
+    return;
+  }
+  const float from[4] = {180, 270, 0, 90};
+  gp::GdipStartPathFigure(path);
+  Gdiplus::PointF end;
+  for (int i = 0; i < 4; ++i) {
+    const double a = from[i] * M_PI / 180, b = (from[i] + 90) * M_PI / 180;
+    const Gdiplus::PointF start(centres[i].X + r * float(std::cos(a)),
+                                centres[i].Y + r * float(std::sin(a)));
+    if (i > 0) gp::GdipAddPathLine(path, end.X, end.Y, start.X, start.Y);
+    gp::GdipAddPathArc(path, centres[i].X - r, centres[i].Y - r, 2 * r, 2 * r, from[i], 90);
+    end = Gdiplus::PointF(centres[i].X + r * float(std::cos(b)), centres[i].Y + r * float(std::sin(b)));
+  }
+  gp::GdipClosePathFigure(path);
+}
+
+void addRect(GpPath* path, float x, float y, float w, float h) {
+  if (w > 0 && h > 0) gp::GdipAddPathRectangle(path, x, y, w, h);
+}
+
+}  // namespace
+
 void Line(Painter& p, uint32_t colour, PointF a, PointF b, double width) {
   if (!usable(p)) return;
   const float w = penWidth(p, width), o = strokeOffset(w);
-  gp::GdipDrawLine(gfx(p), pen(colour, w), I(p, a.X) + o, I(p, a.Y) + o, I(p, b.X) + o,
-                   I(p, b.Y) + o);
+  const float ax = I(p, a.X) + o, ay = I(p, a.Y) + o, bx = I(p, b.X) + o, by = I(p, b.Y) + o;
+  const float len = std::hypot(bx - ax, by - ay);
+  if (len <= 0) return;
+  // Half a pen to either side of the segment, square at its ends.
+  const float nx = -(by - ay) / len * w / 2, ny = (bx - ax) / len * w / 2;
+  const Gdiplus::PointF quad[4] = {
+      {ax + nx, ay + ny}, {bx + nx, by + ny}, {bx - nx, by - ny}, {ax - nx, ay - ny}};
+  fillPath(p, colour, [&](GpPath* path) { gp::GdipAddPathPolygon(path, quad, 4); });
 }
 
 void Ellipse(Painter& p, uint32_t colour, bool outline, Box b, double width) {
   if (!usable(p)) return;
   const GRect r = R(p, b);
   if (r.W <= 0 || r.H <= 0) return;
-  const float w = penWidth(p, width);
-  // An outline lies inside the box, as a fill of the same box would.
-  const float inset = outline ? w / 2 : 0;
-  if (r.W <= 2 * inset || r.H <= 2 * inset) return;
-  if (outline) {
-    gp::GdipDrawEllipse(gfx(p), pen(colour, w), r.X + inset, r.Y + inset, r.W - 2 * inset,
-                        r.H - 2 * inset);
-  } else {
+  if (!outline) {
     gp::GdipFillEllipseI(gfx(p), brush(colour), r.X, r.Y, r.W, r.H);
+    return;
   }
+  // An outline lies inside the box, as a fill of the same box would: the
+  // ring between the box's ellipse and the one a pen's width inside it.
+  const float w = penWidth(p, width);
+  if (r.W <= w || r.H <= w) return;
+  fillPath(p, colour, [&](GpPath* path) {
+    gp::GdipAddPathEllipse(path, float(r.X), float(r.Y), float(r.W), float(r.H));
+    if (r.W > 2 * w && r.H > 2 * w) {
+      gp::GdipAddPathEllipse(path, r.X + w, r.Y + w, r.W - 2 * w, r.H - 2 * w);
+    }
+  });
 }
 
 void PolyRings(Painter& p, const std::vector<std::vector<PointF>>& rings, uint32_t colour) {
   if (!usable(p)) return;
-  GpPath* path = nullptr;
-  if (gp::GdipCreatePath(Gdiplus::FillModeAlternate, &path) != Ok) return;
   std::vector<Gdiplus::Point> points;
-  for (const auto& ring : rings) {
-    if (ring.size() < 3) continue;
-    points.clear();
-    for (const PointF& pt : ring)
-      points.push_back(Gdiplus::Point(I(p, pt.X), I(p, pt.Y)));
-    gp::GdipStartPathFigure(path);
-    gp::GdipAddPathPolygonI(path, points.data(), static_cast<INT>(points.size()));
-    gp::GdipClosePathFigure(path);
-  }
-  gp::GdipFillPath(gfx(p), brush(colour), path);
-  gp::GdipDeletePath(path);
+  fillPath(p, colour, [&](GpPath* path) {
+    for (const auto& ring : rings) {
+      if (ring.size() < 3) continue;
+      points.clear();
+      for (const PointF& pt : ring)
+        points.push_back(Gdiplus::Point(I(p, pt.X), I(p, pt.Y)));
+      gp::GdipAddPathPolygonI(path, points.data(), static_cast<INT>(points.size()));
+    }
+  });
 }
 
 void Poly(Painter& p, const std::vector<PointF>& points, uint32_t colour) {
@@ -668,50 +706,61 @@ void Poly(Painter& p, const std::vector<PointF>& points, uint32_t colour) {
 void Round(Painter& p, uint32_t fill, uint32_t border, Box b, double radius) {
   if (!usable(p) || !(b.W > 0) || !(b.H > 0)) return;
   const double d = 2 * std::clamp(radius, 0.0, std::min(b.W, b.H) / 2);
-  // The four corner squares, each converted on its own as the design says.
-  const struct {
-    double X, Y;
-    float From;
-  } corners[] = {{b.X, b.Y, 180}, {b.X + b.W - d, b.Y, 270}, {b.X + b.W - d, b.Y + b.H - d, 0},
-                 {b.X, b.Y + b.H - d, 90}};
   const int side = I(p, d);
   const float w = penWidth(p, 1);
-  // The border is drawn inside the box: the path runs half a pen in from its edge.
-  auto draw = [&](float inset, bool stroke, uint32_t colour) {
-    GpPath* path = nullptr;
-    if (gp::GdipCreatePath(Gdiplus::FillModeAlternate, &path) != Ok) return;
-    if (side <= 0) {
-      // Without arcs the corners are the box's own.
-      const GRect r = R(p, b);
-      gp::GdipAddPathRectangle(path, r.X + inset, r.Y + inset, r.W - 2 * inset, r.H - 2 * inset);
-    } else {
-      // Each arc joined to the one before by a straight side of its own:
-      // not every GDI+ joins consecutive arcs of a figure by itself.
-      bool first = true;
-      Gdiplus::PointF end;
-      for (const auto& c : corners) {
-        const bool right = c.X > b.X, bottom = c.Y > b.Y;
-        const float x = I(p, c.X) + (right ? -inset : inset);
-        const float y = I(p, c.Y) + (bottom ? -inset : inset);
-        const float r = side / 2.0f, cx = x + r, cy = y + r;
-        const double from = c.From * M_PI / 180, to = (c.From + 90) * M_PI / 180;
-        const Gdiplus::PointF start(cx + r * float(std::cos(from)), cy + r * float(std::sin(from)));
-        if (!first) gp::GdipAddPathLine(path, end.X, end.Y, start.X, start.Y);
-        gp::GdipAddPathArc(path, x, y, float(side), float(side), c.From, 90);
-        end = Gdiplus::PointF(cx + r * float(std::cos(to)), cy + r * float(std::sin(to)));
-        first = false;
-      }
-      gp::GdipClosePathFigure(path);
+  if (side <= 0) {
+    // Without arcs the corners are the box's own; the border is the ring a
+    // pen's width inside the box.
+    const GRect r = R(p, b);
+    if (fill != 0) Fill(p, b, fill);
+    if (border != 0) {
+      fillPath(p, border, [&](GpPath* path) {
+        addRect(path, float(r.X), float(r.Y), float(r.W), float(r.H));
+        addRect(path, r.X + w, r.Y + w, r.W - 2 * w, r.H - 2 * w);
+      });
     }
-    if (stroke) {
-      gp::GdipDrawPath(gfx(p), pen(colour, w), path);
-    } else {
-      gp::GdipFillPath(gfx(p), brush(colour), path);
+    return;
+  }
+  // The four corner squares, each converted on its own as the design says;
+  // arcs of half their side about their centres.
+  const double xs[4] = {b.X, b.X + b.W - d, b.X + b.W - d, b.X};
+  const double ys[4] = {b.Y, b.Y, b.Y + b.H - d, b.Y + b.H - d};
+  const float half = side / 2.0f;
+  auto centres = [&](float inset, Gdiplus::PointF(&c)[4]) {
+    for (int i = 0; i < 4; ++i) {
+      const bool right = i == 1 || i == 2, bottom = i >= 2;
+      c[i].X = I(p, xs[i]) + half + (right ? -inset : inset);
+      c[i].Y = I(p, ys[i]) + half + (bottom ? -inset : inset);
     }
-    gp::GdipDeletePath(path);
   };
-  if (fill != 0) draw(0, false, fill);
-  if (border != 0) draw(w / 2, true, border);
+  if (fill != 0) {
+    fillPath(p, fill, [&](GpPath* path) {
+      Gdiplus::PointF c[4];
+      centres(0, c);
+      addRounded(path, c, half);
+    });
+  }
+  if (border != 0) {
+    // A pen of width w on the path half a pen inside the box: the ring
+    // between radius half + w / 2 and half - w / 2 about the same centres.
+    fillPath(p, border, [&](GpPath* path) {
+      Gdiplus::PointF c[4];
+      centres(w / 2, c);
+      addRounded(path, c, half + w / 2);
+      if (half > w / 2) {
+        addRounded(path, c, half - w / 2);
+      } else {
+        // Too small a corner for an inner arc: square inner corners.
+        Gdiplus::PointF inner[4];
+        for (int i = 0; i < 4; ++i) {
+          const bool right = i == 1 || i == 2, bottom = i >= 2;
+          inner[i].X = c[i].X + (right ? half - w / 2 : -(half - w / 2));
+          inner[i].Y = c[i].Y + (bottom ? half - w / 2 : -(half - w / 2));
+        }
+        addRounded(path, inner, 0);
+      }
+    });
+  }
 }
 
 namespace {
@@ -825,8 +874,6 @@ void ReleaseDrawingCaches() {
   resourceCache& c = resources();
   for (auto& [colour, b] : c.Brushes)
     gp::GdipDeleteBrush(b);
-  for (auto& [key, p] : c.Pens)
-    gp::GdipDeletePen(p);
   for (auto& [key, f] : c.Fonts) {
     if (f != nullptr) gp::GdipDeleteFont(f);
   }
