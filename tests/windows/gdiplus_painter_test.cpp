@@ -4,6 +4,7 @@
 // buffers, pictures and PNG files.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -106,6 +107,30 @@ TEST(GdiplusPainterTest, JapaneseTextIsDrawnInItsLineAndSpillsOrIsCutAsAsked) {
   EXPECT_GT(cut.countNot(kWhite, Rect{10, 5, 110, 35}), 0);
   EXPECT_EQ(cut.countNot(kWhite, Rect{0, 0, 400, 5}), 0);
   EXPECT_EQ(cut.countNot(kWhite, Rect{0, 35, 400, 40}), 0);
+}
+
+TEST(GdiplusPainterTest, CutTextEndsWithTheEllipsisMark) {
+  Canvas c(200, 40, 1);
+  TextStyle style = LineStyle(20);
+  Text(c.p, "あいうえおかきくけこさしすせそ", 0xFF000000, style, Box{0, 0, 120, 40});
+  c.finish();
+  const Rect ink = c.inkBounds(kWhite);
+  ASSERT_LT(ink.Left, ink.Right);
+  EXPECT_LE(ink.Right, 120);
+  // The mark's dots sit low on the line; a kana would reach the line's top.
+  const Rect tail = [&] {
+    Canvas* cc = &c;
+    Rect r{ink.Right, 40, ink.Right - 6, 0};
+    for (int y = 0; y < 40; ++y) {
+      for (int x = ink.Right - 6; x < ink.Right; ++x) {
+        if (cc->at(x, y) == kWhite) continue;
+        r.Top = std::min(r.Top, y);
+        r.Bottom = std::max(r.Bottom, y + 1);
+      }
+    }
+    return r;
+  }();
+  EXPECT_LT(tail.Bottom - tail.Top, (ink.Bottom - ink.Top) / 3);
 }
 
 TEST(GdiplusPainterTest, KanaAreDrawnAsTheirOwnGlyphsNotAsBoxes) {

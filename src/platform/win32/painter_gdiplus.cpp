@@ -783,6 +783,44 @@ Gdiplus::GpStringFormat* textFormat(INT flags, Gdiplus::StringAlignment align,
   return f;
 }
 
+// Width of the text on one line.
+float lineWidth(GpGraphics* g, const std::wstring& text, Gdiplus::GpFont* f,
+                Gdiplus::GpStringFormat* format) {
+  const Gdiplus::RectF unbounded(0, 0, 1e6f, 1e6f);
+  Gdiplus::RectF used;
+  if (gp::GdipMeasureString(g, text.c_str(), static_cast<INT>(text.size()), f, &unbounded, format,
+                            &used, nullptr, nullptr) != Ok) {
+    return 0;
+  }
+  return used.Width;
+}
+
+// The text cut at the end with "…" so that it fits the width, found by
+// halving (the string's own trimming is not drawn by every GDI+). A
+// surrogate pair is never split.
+std::wstring ellipsized(GpGraphics* g, const std::wstring& text, Gdiplus::GpFont* f,
+                        Gdiplus::GpStringFormat* format, float width) {
+  if (lineWidth(g, text, f, format) <= width) return text;
+  auto cut = [&](size_t n) {
+    if (n > 0 && n < text.size() && IS_HIGH_SURROGATE(text[n - 1])) --n;
+    return text.substr(0, n) + L"\u2026";
+  };
+  size_t lo = 0, hi = text.size();  // cut(lo) fits, or lo is 0
+  while (lo < hi) {
+    const size_t mid = (lo + hi + 1) / 2;
+    if (lineWidth(g, cut(mid), f, format) <= width) {
+      lo = mid;
+    } else {
+      hi = mid - 1;
+    }
+  }
+  // Trailing spaces before the mark look like a gap.
+  std::wstring out = cut(lo);
+  while (out.size() > 1 && out[out.size() - 2] == L' ')
+    out.erase(out.size() - 2, 1);
+  return out;
+}
+
 }  // namespace
 
 void Text(Painter& p, std::string_view text, uint32_t colour, const TextStyle& style, Box b) {
@@ -796,19 +834,18 @@ void Text(Painter& p, std::string_view text, uint32_t colour, const TextStyle& s
   const auto align = style.Align == kAlignCentre  ? Gdiplus::StringAlignmentCenter
                      : style.Align == kAlignRight ? Gdiplus::StringAlignmentFar
                                                   : Gdiplus::StringAlignmentNear;
-  // One line: cut with "…" where asked, else spilling past the box.
-  INT flags = Gdiplus::StringFormatFlagsNoWrap;
-  if (!style.Ellipsize) flags |= Gdiplus::StringFormatFlagsNoClip;
+  // One line, never wrapped: cut with "…" where asked, else spilling past the box.
   Gdiplus::GpStringFormat* format =
-      textFormat(flags, align, Gdiplus::StringAlignmentCenter,
-                 style.Ellipsize ? Gdiplus::StringTrimmingEllipsisCharacter
-                                 : Gdiplus::StringTrimmingNone);
+      textFormat(Gdiplus::StringFormatFlagsNoWrap | Gdiplus::StringFormatFlagsNoClip, align,
+                 Gdiplus::StringAlignmentCenter, Gdiplus::StringTrimmingNone);
   if (format == nullptr) return;
-  const std::wstring wide = wideText(text);
+  std::wstring wide = wideText(text);
   Gdiplus::RectF box(Gdiplus::REAL(left), Gdiplus::REAL(top),
                      Gdiplus::REAL(std::max(0, right - left)),
                      Gdiplus::REAL(std::max(0, bottom - top)));
-  if (!style.Ellipsize) {
+  if (style.Ellipsize) {
+    wide = ellipsized(gfx(p), wide, f, format, box.Width);
+  } else {
     // Spilling text gets a line as wide as itself, placed by the alignment
     // here: not every GDI+ lets a line run past its rectangle.
     const Gdiplus::RectF unbounded(0, 0, 1e6f, box.Height);
