@@ -14,6 +14,8 @@ packages=(
   wine wine64
   # the test media of the Windows suites
   ffmpeg
+  # velton.exe's smoke test: its own X server, clicks, window lookup, screenshots
+  xvfb xdotool x11-utils imagemagick
 )
 
 exec bash "$(dirname "$0")/apt-install.sh" install-deps-windows "${packages[@]}"
