@@ -105,7 +105,7 @@ click() {
 
 shot() {
   sleep "${3:-1.5}"
-  import -window "$1" "$shots/$2"
+  import -window "$1" "$shots/$2" 2>/dev/null
   echo "smoke: $shots/$2"
 }
 
@@ -166,7 +166,35 @@ dir=$(player_folder video engine)
 player=$!
 video=$(wait_window "VELTON Video") || fail "no video window"
 shot "$video" wine-video-window.png 3
+# Fullscreen from the control bar's last button: the window covers the
+# screen, the overlays come up when the pointer nears the bottom edge.
+click "$video" -49 629
+sleep 2
+read -r _ _ fw fh < <(geometry "$video")
+[[ "$fw x $fh" == "1920 x 1200" ]] || fail "fullscreen covers $fw x $fh, not the screen"
+xdotool mousemove 960 1190
+shot root wine-video-fullscreen-overlay.png 2
+# The overlay's own fullscreen button brings the window back as it was.
+click "$video" -46 1133
+sleep 2
+read -r _ _ fw fh < <(geometry "$video")
+[[ "$fw x $fh" == "1000 x 700" ]] || fail "back from fullscreen at $fw x $fh"
+shot "$video" wine-video-after-fullscreen.png 1
 click "$video" -34 26
 wait_gone "VELTON Video" || fail "the video window did not close"
 wait "$player" || fail "the player ended with status $?"
+
+# 4. At 144 DPI the windows open scaled by 1.5, drawn at that scale.
+wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d 144 /f >/dev/null 2>&1
+dir=$(player_folder dpi engine)
+(cd "$dir" && exec wine velton.exe >"$dir/out.txt" 2>&1) &
+player=$!
+music=$(wait_window "VELTON Music") || fail "no music window at 144 DPI"
+shot "$music" wine-music-window-144dpi.png 3
+read -r _ _ mw mh < <(geometry "$music")
+echo "smoke: music window at 144 DPI is $mw x $mh"
+click "$music" -51 39
+wait_gone "VELTON Music" || fail "the music window at 144 DPI did not close"
+wait "$player" || fail "the player ended with status $?"
+wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d 96 /f >/dev/null 2>&1
 echo "smoke: passed"
