@@ -146,6 +146,17 @@ player=$!
 music=$(wait_window "VELTON Music") || fail "no music window"
 [[ -z $(window_id "VELTON Player") ]] || fail "a message box over the music window"
 shot "$music" wine-music-window.png 3
+# Music fullscreen: the visualizer's place under its header; the header's
+# last button comes back.
+click "$music" -412 534
+sleep 2
+read -r _ _ fw fh < <(geometry "$music")
+[[ "$fw x $fh" == "1920 x 1200" ]] || fail "music fullscreen covers $fw x $fh"
+shot "$music" wine-music-fullscreen.png 1
+click "$music" -77 23
+sleep 2
+read -r _ _ fw fh < <(geometry "$music")
+[[ "$fw x $fh" == "1000 x 600" ]] || fail "back from music fullscreen at $fw x $fh"
 click "$music" -197 26
 settings=$(wait_window "VELTON 設定") || fail "no settings window"
 shot "$settings" wine-settings-window.png
