@@ -147,5 +147,10 @@ bool VectorIconTinted(Painter& p, const std::string& folder, const std::string& 
 void ReleaseDrawingCaches();
 // The icon images' part of that, for the backends.
 void releaseIconImages();
+// Where a picture's upper-left, upper-right and lower-left corners land
+// (device pixels) when the box turns by degrees about the pivot (px, py),
+// given as fractions of the box; for the backends.
+void rotatedCorners(const Painter& p, Box b, double degrees, double px, double py,
+                    PointF corners[3]);
 
 }  // namespace velton

@@ -1,5 +1,6 @@
 // The painter operations that are the same over every drawing backend:
-// the conversion to device pixels and the icon images kept for the process.
+// the conversion to device pixels, copies made of other operations, the
+// turned picture's corners and the icon images kept for the process.
 #include <algorithm>
 #include <cmath>
 #include <map>
@@ -33,6 +34,38 @@ int I(const Painter& p, double v) {
 
 GRect R(const Painter& p, Box b) {
   return GRect{I(p, b.X), I(p, b.Y), I(p, b.W), I(p, b.H)};
+}
+
+void close(paintBacking& b) {
+  b.Surface.reset();
+  b.Width = b.Height = 0;
+}
+
+void blitPaint(Painter& dest, const paintBacking& source, Rect r) {
+  presentBacking(dest, r.Left, r.Top, source, r);
+}
+
+void copyBacking(paintBacking& dest, int dx, int dy, const paintBacking& source, Rect r) {
+  Painter p = painterOnBacking(dest, nullptr, Rect{}, 1);
+  presentBacking(p, dx, dy, source, r);
+  Finish(p);
+}
+
+void rotatedCorners(const Painter& p, Box b, double degrees, double px, double py,
+                    PointF corners[3]) {
+  const double cx = b.X + px * b.W, cy = b.Y + py * b.H, a = degrees * M_PI / 180;
+  auto map = [&](double x, double y) {
+    const double rx = cx + (x - cx) * std::cos(a) - (y - cy) * std::sin(a);
+    const double ry = cy + (x - cx) * std::sin(a) + (y - cy) * std::cos(a);
+    return PointF{double(I(p, rx)), double(I(p, ry))};
+  };
+  corners[0] = map(b.X, b.Y);
+  corners[1] = map(b.X + b.W, b.Y);
+  corners[2] = map(b.X, b.Y + b.H);
+}
+
+bool DrawImageRotated(Painter& p, const platform::Bitmap* image, Box b, double degrees) {
+  return DrawImageRotatedAround(p, image, b, degrees, 0.5, 0.5);
 }
 
 const platform::Bitmap* vectorIcon(const std::string& folder, const std::string& name) {

@@ -1,7 +1,7 @@
-// The GDI+ painter probed pixel by pixel on its back buffers (DIB sections):
-// the boxes the design's unit conversion gives, shapes, text with its
-// Japanese glyphs, alpha kept where GDI would lose it, copies between
-// buffers, pictures and PNG files.
+// The GDI+ painter's own cases on its back buffers (DIB sections), beside
+// the cases every backend shares (render/painter_shapes_test.cpp): text
+// with its Japanese glyphs and the ellipsis mark, alpha kept where GDI
+// would lose it, copies between buffers, pictures and PNG files.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -21,92 +21,16 @@ namespace {
 
 constexpr uint32_t kRed = 0xFFFF0000, kBlue = 0xFF0000FF, kWhite = 0xFFFFFFFF;
 
-TEST(GdiplusPainterTest, FillCoversTheConvertedBoxAtEachScale) {
-  for (double scale : {1.0, 1.25, 1.5, 2.0}) {
-    Canvas c(100, 100, scale);
-    Fill(c.p, Box{10, 12, 20, 8}, kRed);
-    c.finish();
-    const int l = std::lround(10 * scale), t = std::lround(12 * scale);
-    const int r = l + std::lround(20 * scale), b = t + std::lround(8 * scale);
-    EXPECT_EQ(c.inkBounds(kWhite).Left, l) << scale;
-    EXPECT_EQ(c.inkBounds(kWhite).Top, t) << scale;
-    EXPECT_EQ(c.inkBounds(kWhite).Right, r) << scale;
-    EXPECT_EQ(c.inkBounds(kWhite).Bottom, b) << scale;
-    EXPECT_EQ(c.countNot(kRed, Rect{l, t, r, b}), 0) << scale;
-  }
-}
-
-TEST(GdiplusPainterTest, EmptyBoxesDrawNothing) {
-  Canvas c(60, 60, 1);
-  const Box empties[] = {
-      {10, 10, 0, 20}, {10, 10, 20, 0}, {10, 10, -5, 20}, {10, 10, 20, double(NAN)}};
-  for (const Box& b : empties) {
-    Fill(c.p, b, kRed);
-    Round(c.p, kRed, kBlue, b, 4);
-    Text(c.p, "あいう", kRed, TextStyle{}, b);
-  }
-  Gradient(c.p, Box{10, 10, 0.3, 30}, kRed, kBlue);
+TEST(GdiplusPainterTest, GradientsRunTopToBottomWithoutAWrappedEdge) {
+  Canvas c(40, 60, 1);
+  Gradient(c.p, Box{10, 0, 20, 60}, 0xFF000000, 0xFFFFFFFF);
   c.finish();
-  EXPECT_EQ(c.countNot(kWhite), 0);
-}
-
-TEST(GdiplusPainterTest, RoundRingsAndGradientsLieWhereCairoPutsThem) {
-  Canvas c(200, 60, 1);
-  Round(c.p, kRed, 0, Box{0, 0, 40, 40}, 100);  // a circle
-  Round(c.p, 0, kBlue, Box{50, 0, 40, 40}, 6);  // outline only
-  PolyRings(c.p, {{{100, 0}, {160, 0}, {160, 60}, {100, 60}}, {{120, 20}, {140, 20}, {140, 40}, {120, 40}}},
-            kRed);
-  Gradient(c.p, Box{170, 0, 20, 60}, 0xFF000000, 0xFFFFFFFF);
-  c.finish();
-  EXPECT_EQ(c.at(20, 20), kRed);
-  EXPECT_EQ(c.at(1, 1), kWhite);
-  EXPECT_EQ(c.at(20, 1), kRed);
-  EXPECT_EQ(c.at(70, 20), kWhite);
-  // The outline lies on the box's own edge pixels, as Cairo draws it (a
-  // stroked pen lands a pixel off under Wine's GDI+).
-  EXPECT_EQ(c.at(50, 20), kBlue);
-  EXPECT_EQ(c.at(89, 20), kBlue);
-  EXPECT_EQ(c.countNot(kWhite, Rect{46, 0, 50, 40}), 0);
-  EXPECT_EQ(c.countNot(kWhite, Rect{90, 0, 94, 40}), 0);
-  EXPECT_EQ(c.at(110, 30), kRed);
-  EXPECT_EQ(c.countNot(kWhite, Rect{120, 20, 140, 40}), 0);
-  // Top dark, bottom light, no wrapped-around line at either edge.
-  EXPECT_LT(channel(c.at(180, 0), 0), 16);
-  EXPECT_GT(channel(c.at(180, 59), 0), 239);
-  EXPECT_LT(channel(c.at(180, 20), 0), channel(c.at(180, 40), 0));
-}
-
-TEST(GdiplusPainterTest, PenWidthsNeverFallUnderOnePixel) {
-  struct Case {
-    double scale, width;
-    int rows;  // rows fully covered by a horizontal line
-  } cases[] = {{1, 0.5, 1}, {1, 1, 1}, {2, 1.5, 3}, {2, 1, 2}};
-  for (const Case& k : cases) {
-    Canvas c(60, 60, k.scale);
-    Line(c.p, kRed, PointF{2, 10}, PointF{25, 10}, k.width);
-    c.finish();
-    int rows = 0;
-    for (int y = 0; y < 60; ++y)
-      rows += c.at(10 * k.scale, y) == kRed ? 1 : 0;
-    EXPECT_EQ(rows, k.rows) << k.scale << " " << k.width;
-  }
-}
-
-TEST(GdiplusPainterTest, JapaneseTextIsDrawnInItsLineAndSpillsOrIsCutAsAsked) {
-  const std::string longText = "とても長い曲名のファイル - Extended Mix (Live at Somewhere).flac";
-  Canvas spill(400, 40, 1), cut(400, 40, 1);
-  TextStyle style;
-  style.Size = 14;
-  Text(spill.p, longText, kRed, style, Box{10, 5, 100, 30});
-  style.Ellipsize = true;
-  Text(cut.p, longText, kRed, style, Box{10, 5, 100, 30});
-  spill.finish();
-  cut.finish();
-  EXPECT_GT(spill.countNot(kWhite, Rect{120, 0, 400, 40}), 0);
-  EXPECT_EQ(cut.countNot(kWhite, Rect{111, 0, 400, 40}), 0);
-  EXPECT_GT(cut.countNot(kWhite, Rect{10, 5, 110, 35}), 0);
-  EXPECT_EQ(cut.countNot(kWhite, Rect{0, 0, 400, 5}), 0);
-  EXPECT_EQ(cut.countNot(kWhite, Rect{0, 35, 400, 40}), 0);
+  // A tiled gradient brush would put a line of the far colour at an edge.
+  EXPECT_LT(channel(c.at(20, 0), 0), 16);
+  EXPECT_GT(channel(c.at(20, 59), 0), 239);
+  EXPECT_LT(channel(c.at(20, 20), 0), channel(c.at(20, 40), 0));
+  EXPECT_EQ(c.at(9, 30), kWhite);
+  EXPECT_EQ(c.at(30, 30), kWhite);
 }
 
 TEST(GdiplusPainterTest, CutTextEndsWithTheEllipsisMark) {

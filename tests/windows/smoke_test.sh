@@ -8,6 +8,10 @@
 #
 # Usage: smoke_test.sh BUILD-WIN [SCREENSHOT-FOLDER]
 set -euo pipefail
+# An X server of its own (tests/windows/desktop/with_xvfb.sh).
+if [[ -z ${VELTON_SMOKE_DISPLAY:-} ]]; then
+  exec env VELTON_SMOKE_DISPLAY=1 bash "$(dirname "$0")/desktop/with_xvfb.sh" bash "$0" "$@"
+fi
 build=$(cd "$1" && pwd)
 shots=${2:-$build/wine-screens}
 mkdir -p "$shots"
@@ -19,10 +23,8 @@ export WINEDLLOVERRIDES="mscoree,mshtml="
 export VELTON_DIAGNOSTICS=1
 unset WAYLAND_DISPLAY
 
-xvfb_pid=
 cleanup() {
   wineserver --kill >/dev/null 2>&1 || true
-  [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null || true
   rm -rf "$runs"
 }
 trap cleanup EXIT
@@ -32,21 +34,6 @@ fail() {
   exit 1
 }
 
-# A display number no other server holds (its lock file is the X server's own).
-for n in $(seq 140 199); do
-  [[ -e /tmp/.X$n-lock || -e /tmp/.X11-unix/X$n ]] && continue
-  Xvfb ":$n" -screen 0 1920x1200x24 -nolisten tcp >/dev/null 2>&1 &
-  xvfb_pid=$!
-  for _ in $(seq 50); do
-    [[ -e /tmp/.X11-unix/X$n ]] && break
-    sleep 0.1
-  done
-  if kill -0 "$xvfb_pid" 2>/dev/null && [[ -e /tmp/.X11-unix/X$n ]]; then
-    export DISPLAY=":$n"
-    break
-  fi
-  xvfb_pid=
-done
 [[ -n ${DISPLAY:-} ]] || fail "no X server"
 
 if [[ ! -f $WINEPREFIX/system.reg ]]; then

@@ -181,11 +181,6 @@ bool ensure(paintBacking& b, int width, int height) {
   return true;
 }
 
-void close(paintBacking& b) {
-  b.Surface.reset();
-  b.Width = b.Height = 0;
-}
-
 std::vector<uint32_t> BackingPixels(const paintBacking& b) {
   if (!b.Surface) return {};
   cairo_surface_t* s = b.Surface->Surface;
@@ -236,10 +231,6 @@ void Finish(Painter& p) {
     p.Backend = nullptr;
   }
   if (p.Window != nullptr && p.Source != nullptr) blitPaint(*p.Window, *p.Source, p.Present);
-}
-
-void blitPaint(Painter& dest, const paintBacking& source, Rect r) {
-  presentBacking(dest, r.Left, r.Top, source, r);
 }
 
 uint8_t* BackingMemory(paintBacking& b, int& stride) {
@@ -301,12 +292,6 @@ platform::BitmapRef backingBitmap(const paintBacking& b) {
   auto image = std::make_shared<platform::Bitmap>();
   image->Surface = cairo_surface_reference(b.Surface->Surface);
   return image;
-}
-
-void copyBacking(paintBacking& dest, int dx, int dy, const paintBacking& source, Rect r) {
-  Painter p = painterOnBacking(dest, nullptr, Rect{}, 1);
-  presentBacking(p, dx, dy, source, r);
-  Finish(p);
 }
 
 void ShiftDevice(Painter& p, int dx, int dy) {
@@ -525,21 +510,13 @@ bool DrawImageTinted(Painter& p, const platform::Bitmap* image, uint32_t tint, B
   return drawBoxImage(p, surfaceOf(image), b, &tint);
 }
 
-bool DrawImageRotated(Painter& p, const platform::Bitmap* image, Box b, double degrees) {
-  return DrawImageRotatedAround(p, image, b, degrees, 0.5, 0.5);
-}
-
 bool DrawImageRotatedAround(Painter& p, const platform::Bitmap* image, Box b, double degrees,
                             double px, double py) {
   cairo_surface_t* s = surfaceOf(image);
   if (!usable(p) || s == nullptr) return false;
-  const double cx = b.X + px * b.W, cy = b.Y + py * b.H, a = degrees * M_PI / 180;
-  auto map = [&](double x, double y) {
-    const double rx = cx + (x - cx) * std::cos(a) - (y - cy) * std::sin(a);
-    const double ry = cy + (x - cx) * std::sin(a) + (y - cy) * std::cos(a);
-    return PointF{double(I(p, rx)), double(I(p, ry))};
-  };
-  drawImageTo(ctx(p), s, map(b.X, b.Y), map(b.X + b.W, b.Y), map(b.X, b.Y + b.H), nullptr);
+  PointF corners[3];
+  rotatedCorners(p, b, degrees, px, py, corners);
+  drawImageTo(ctx(p), s, corners[0], corners[1], corners[2], nullptr);
   return true;
 }
 

@@ -33,19 +33,7 @@ LRESULT CALLBACK childProc(HWND w, UINT msg, WPARAM wp, LPARAM lp) {
   if (c->Kind == ChildKind::Overlay) {
     LRESULT result = 0;
     if (pointerMessage(w, msg, wp, lp, c->Capturing, result)) return result;
-    if (msg == WM_SETCURSOR && LOWORD(lp) == HTCLIENT) {
-      POINT pt;
-      GetCursorPos(&pt);
-      ScreenToClient(w, &pt);
-      Event e;
-      e.type = EventType::SetCursor;
-      e.point = windowPoint(w, pt.x, pt.y);
-      const intptr_t kind = deliver(h, e);
-      SetCursor(kind == kCursorNone   ? nullptr
-                : kind == kCursorHand ? LoadCursorW(nullptr, IDC_HAND)
-                                      : LoadCursorW(nullptr, IDC_ARROW));
-      return TRUE;
-    }
+    if (msg == WM_SETCURSOR && answerSetCursor(w, lp)) return TRUE;
   }
   return DefWindowProcW(w, msg, wp, lp);
 }
@@ -57,7 +45,7 @@ using win32::hwnd;
 
 WindowHandle CreateChildWindow(WindowHandle parent, ChildKind kind) {
   if (win32::find(parent) == nullptr) return 0;
-  const wchar_t* cls = kind == ChildKind::VideoHost  ? win32::kVideoHostClass
+  const wchar_t* cls = kind == ChildKind::VideoHost ? win32::kVideoHostClass
                        : kind == ChildKind::Overlay ? win32::kOverlayClass
                                                     : win32::kVisualizerClass;
   // The host takes no input of its own (the engine's window inside it

@@ -3,8 +3,11 @@
 // GDI+ through a bitmap that reads that memory in place.
 #pragma once
 
+// GDI+ needs the system and COM declarations before its own.
 #include <windows.h>
+
 #include <objidl.h>
+
 #include <gdiplus.h>
 
 #include <cstdint>

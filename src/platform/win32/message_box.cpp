@@ -17,8 +17,7 @@ MessageAnswer ShowMessageBox(WindowHandle owner, const std::string& text, Messag
   HWND parent = win32::find(owner) != nullptr ? win32::hwnd(owner) : nullptr;
   // Without an owner the box must still come to the front (a start-up error).
   if (parent == nullptr) type |= MB_SETFOREGROUND | MB_TASKMODAL;
-  const int answer =
-      MessageBoxW(parent, Wide(text).c_str(), Wide(kMessageCaption).c_str(), type);
+  const int answer = MessageBoxW(parent, Wide(text).c_str(), Wide(kMessageCaption).c_str(), type);
   if (buttons == MessageButtons::YesNo) {
     return answer == IDYES ? MessageAnswer::Yes : MessageAnswer::No;
   }

@@ -4,8 +4,11 @@
 // window's paint copies from them with BitBlt. Text is drawn by GDI+ too,
 // so that it keeps the alpha of the buffers it lands on (GDI text would
 // clear it), greyscale-smoothed as on Linux.
+// GDI+ needs the system and COM declarations before its own.
 #include <windows.h>
+
 #include <objidl.h>
+
 #include <gdiplus.h>
 
 #include <algorithm>
@@ -78,7 +81,7 @@ constexpr int kBackingSideLimit = 16384;
 // made with GDI (not GDI+) must honour themselves.
 struct canvas {
   GpGraphics* G = nullptr;
-  HDC DC = nullptr;                // a window's paint, or null
+  HDC DC = nullptr;                  // a window's paint, or null
   backingSurface* Target = nullptr;  // a back buffer, or null
   int DX = 0, DY = 0;
   bool Clipped = false;
@@ -139,7 +142,7 @@ struct resourceCache {
   std::unordered_map<std::string, Gdiplus::GpFont*> Fonts;
   Gdiplus::GpFontFamily* Families[2] = {nullptr, nullptr};
   bool FamiliesLooked[2] = {false, false};
-  bool Generic[2] = {false, false};  // the system's own family, not ours to delete
+  bool Generic[2] = {false, false};           // the system's own family, not ours to delete
   Gdiplus::GpImageAttributes* Pad = nullptr;  // edges repeat, as Cairo's pad extend
 };
 
@@ -156,7 +159,6 @@ GpBrush* brush(uint32_t argb) {
   b.emplace(argb, fill);
   return fill;
 }
-
 
 // The faces the design names first; where a system lacks them (Wine
 // brings neither), the Japanese face the Linux build draws with, then any
@@ -240,8 +242,8 @@ void drawImageTo(GpGraphics* g, const platform::Bitmap& image, PointF o, PointF 
     attributes = tinted;
   }
   gp::GdipDrawImagePointsRect(g, image.Image, points, 3, 0, 0, Gdiplus::REAL(image.Width),
-                              Gdiplus::REAL(image.Height), Gdiplus::UnitPixel, attributes,
-                              nullptr, nullptr);
+                              Gdiplus::REAL(image.Height), Gdiplus::UnitPixel, attributes, nullptr,
+                              nullptr);
   if (tinted != nullptr) gp::GdipDisposeImageAttributes(tinted);
 }
 
@@ -258,18 +260,17 @@ bool drawBoxImage(Painter& p, const platform::Bitmap* image, Box b, const uint32
   const GRect r = R(p, b);
   if (r.W <= 0 || r.H <= 0) return true;
   drawImageTo(gfx(p), *image, PointF{double(r.X), double(r.Y)},
-              PointF{double(r.X + r.W), double(r.Y)}, PointF{double(r.X), double(r.Y + r.H)},
-              tint);
+              PointF{double(r.X + r.W), double(r.Y)}, PointF{double(r.X), double(r.Y + r.H)}, tint);
   return true;
 }
 
 // The PNG encoder every GDI+ carries.
-const CLSID kPNGEncoder = {0x557CF406, 0x1A04, 0x11D3, {0x9A, 0x73, 0x00, 0x00, 0xF8, 0x1E, 0xF3, 0x2E}};
+const CLSID kPNGEncoder = {
+    0x557CF406, 0x1A04, 0x11D3, {0x9A, 0x73, 0x00, 0x00, 0xF8, 0x1E, 0xF3, 0x2E}};
 
 bool savePNG(GpBitmap* image, const std::string& path) {
-  return image != nullptr &&
-         gp::GdipSaveImageToFile(image, platform::WidePath(path).c_str(), &kPNGEncoder, nullptr) ==
-             Ok;
+  return image != nullptr && gp::GdipSaveImageToFile(image, platform::WidePath(path).c_str(),
+                                                     &kPNGEncoder, nullptr) == Ok;
 }
 
 Rect intersect(Rect a, Rect b) {
@@ -402,11 +403,6 @@ bool ensure(paintBacking& b, int width, int height) {
   return true;
 }
 
-void close(paintBacking& b) {
-  b.Surface.reset();
-  b.Width = b.Height = 0;
-}
-
 std::vector<uint32_t> BackingPixels(const paintBacking& b) {
   if (!b.Surface) return {};
   GdiFlush();
@@ -465,10 +461,6 @@ void Finish(Painter& p) {
   if (p.Window != nullptr && p.Source != nullptr) blitPaint(*p.Window, *p.Source, p.Present);
 }
 
-void blitPaint(Painter& dest, const paintBacking& source, Rect r) {
-  presentBacking(dest, r.Left, r.Top, source, r);
-}
-
 uint8_t* BackingMemory(paintBacking& b, int& stride) {
   stride = 0;
   if (!b.Surface) return nullptr;
@@ -494,8 +486,8 @@ void stretchBacking(Painter& p, const paintBacking& source, int width, int heigh
     GdiFlush();
     SetStretchBltMode(c->DC, HALFTONE);
     SetBrushOrgEx(c->DC, 0, 0, nullptr);
-    StretchBlt(c->DC, dest.Left + c->DX, dest.Top + c->DY, dw, dh, source.Surface->Pixels->DC, 0,
-               0, width, height, SRCCOPY);
+    StretchBlt(c->DC, dest.Left + c->DX, dest.Top + c->DY, dw, dh, source.Surface->Pixels->DC, 0, 0,
+               width, height, SRCCOPY);
     return;
   }
   // Another buffer: GDI+ scales, replacing what was there. It sees the
@@ -555,12 +547,6 @@ platform::BitmapRef backingBitmap(const paintBacking& b) {
   GdiFlush();
   const dibPixels& d = *b.Surface->Pixels;
   return platform::BitmapOverPixels(b.Surface->Pixels, d.Bits, d.Width, d.Height, d.Stride);
-}
-
-void copyBacking(paintBacking& dest, int dx, int dy, const paintBacking& source, Rect r) {
-  Painter p = painterOnBacking(dest, nullptr, Rect{}, 1);
-  presentBacking(p, dx, dy, source, r);
-  Finish(p);
 }
 
 void ShiftDevice(Painter& p, int dx, int dy) {
@@ -641,7 +627,8 @@ void addRounded(GpPath* path, const Gdiplus::PointF (&centres)[4], float r) {
                                 centres[i].Y + r * float(std::sin(a)));
     if (i > 0) gp::GdipAddPathLine(path, end.X, end.Y, start.X, start.Y);
     gp::GdipAddPathArc(path, centres[i].X - r, centres[i].Y - r, 2 * r, 2 * r, from[i], 90);
-    end = Gdiplus::PointF(centres[i].X + r * float(std::cos(b)), centres[i].Y + r * float(std::sin(b)));
+    end = Gdiplus::PointF(centres[i].X + r * float(std::cos(b)),
+                          centres[i].Y + r * float(std::sin(b)));
   }
   gp::GdipClosePathFigure(path);
 }
@@ -869,9 +856,8 @@ void Paragraph(Painter& p, std::string_view text, uint32_t colour, Box b, double
   if (right <= left || bottom <= top || text.empty()) return;
   Gdiplus::GpFont* f = font(false, size * p.S, 400);
   // Wrapped at word boundaries, clipped to the box.
-  Gdiplus::GpStringFormat* format =
-      textFormat(0, Gdiplus::StringAlignmentNear, Gdiplus::StringAlignmentNear,
-                 Gdiplus::StringTrimmingNone);
+  Gdiplus::GpStringFormat* format = textFormat(
+      0, Gdiplus::StringAlignmentNear, Gdiplus::StringAlignmentNear, Gdiplus::StringTrimmingNone);
   if (f == nullptr || format == nullptr) return;
   const std::wstring wide = wideText(text);
   const Gdiplus::RectF box(Gdiplus::REAL(left), Gdiplus::REAL(top), Gdiplus::REAL(right - left),
@@ -889,21 +875,13 @@ bool DrawImageTinted(Painter& p, const platform::Bitmap* image, uint32_t tint, B
   return drawBoxImage(p, image, b, &tint);
 }
 
-bool DrawImageRotated(Painter& p, const platform::Bitmap* image, Box b, double degrees) {
-  return DrawImageRotatedAround(p, image, b, degrees, 0.5, 0.5);
-}
-
 bool DrawImageRotatedAround(Painter& p, const platform::Bitmap* image, Box b, double degrees,
                             double px, double py) {
   image = drawable(image);
   if (!usable(p) || image == nullptr) return false;
-  const double cx = b.X + px * b.W, cy = b.Y + py * b.H, a = degrees * M_PI / 180;
-  auto map = [&](double x, double y) {
-    const double rx = cx + (x - cx) * std::cos(a) - (y - cy) * std::sin(a);
-    const double ry = cy + (x - cx) * std::sin(a) + (y - cy) * std::cos(a);
-    return PointF{double(I(p, rx)), double(I(p, ry))};
-  };
-  drawImageTo(gfx(p), *image, map(b.X, b.Y), map(b.X + b.W, b.Y), map(b.X, b.Y + b.H), nullptr);
+  PointF corners[3];
+  rotatedCorners(p, b, degrees, px, py, corners);
+  drawImageTo(gfx(p), *image, corners[0], corners[1], corners[2], nullptr);
   return true;
 }
 

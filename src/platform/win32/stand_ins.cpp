@@ -2,9 +2,13 @@
 // realisations of the desktop services, the single-instance channel, the
 // media remote and the picture decoders land (each in a file of its own).
 // Every function here is to be deleted when its realisation is merged.
+// GDI+ needs the system and COM declarations before its own.
 #include <windows.h>
+
 #include <objidl.h>
+
 #include <gdiplus.h>
+
 #include <shlwapi.h>
 
 #include "platform/image.h"

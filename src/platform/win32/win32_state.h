@@ -71,6 +71,9 @@ PointF windowPoint(HWND w, int x, int y);
 // Delivers a Paint event for the window's invalid region, drawn through a
 // painter over the paint's device context.
 void paintWindow(HWND w);
+// Answers WM_SETCURSOR over the client area with the cursor the
+// application asks for at the pointer; false elsewhere (the frame's own).
+bool answerSetCursor(HWND w, LPARAM lp);
 // The child windows' procedure (video host, overlays, visualizer).
 LRESULT CALLBACK childProc(HWND w, UINT msg, WPARAM wp, LPARAM lp);
 // The pointer's messages shared by top-level windows and overlays: true

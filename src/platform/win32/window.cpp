@@ -1,9 +1,9 @@
 // Frameless top-level windows: the whole window is client area, which the
 // application paints entirely; the core's hit test answers which part of
 // its own frame lies under the pointer.
-#include <windows.h>
 #include <dwmapi.h>
 #include <shellapi.h>
+#include <windows.h>
 
 #include <algorithm>
 #include <string>
@@ -68,21 +68,6 @@ LRESULT hitTest(HWND w, LPARAM lp) {
   return code != 0 ? code : HTCLIENT;
 }
 
-bool setCursor(HWND w, LPARAM lp) {
-  if (LOWORD(lp) != HTCLIENT) return false;
-  POINT pt;
-  GetCursorPos(&pt);
-  ScreenToClient(w, &pt);
-  Event e;
-  e.type = EventType::SetCursor;
-  e.point = windowPoint(w, pt.x, pt.y);
-  const intptr_t kind = deliver(handle(w), e);
-  SetCursor(kind == kCursorNone   ? nullptr
-            : kind == kCursorHand ? LoadCursorW(nullptr, IDC_HAND)
-                                  : LoadCursorW(nullptr, IDC_ARROW));
-  return true;
-}
-
 std::vector<std::string> droppedFiles(HDROP drop) {
   std::vector<std::string> paths;
   const UINT n = DragQueryFileW(drop, 0xFFFFFFFF, nullptr, 0);
@@ -116,6 +101,21 @@ void sizeLimits(HWND w, MINMAXINFO* info) {
 }
 
 }  // namespace
+
+bool answerSetCursor(HWND w, LPARAM lp) {
+  if (LOWORD(lp) != HTCLIENT) return false;
+  POINT pt;
+  GetCursorPos(&pt);
+  ScreenToClient(w, &pt);
+  Event e;
+  e.type = EventType::SetCursor;
+  e.point = windowPoint(w, pt.x, pt.y);
+  const intptr_t kind = deliver(handle(w), e);
+  SetCursor(kind == kCursorNone   ? nullptr
+            : kind == kCursorHand ? LoadCursorW(nullptr, IDC_HAND)
+                                  : LoadCursorW(nullptr, IDC_ARROW));
+  return true;
+}
 
 bool pointerMessage(HWND w, UINT msg, WPARAM wp, LPARAM lp, bool& capturing, LRESULT& result) {
   const WindowHandle h = handle(w);
@@ -172,7 +172,7 @@ LRESULT CALLBACK topProc(HWND w, UINT msg, WPARAM wp, LPARAM lp) {
     case WM_NCHITTEST:
       return hitTest(w, lp);
     case WM_SETCURSOR:
-      if (setCursor(w, lp)) return TRUE;
+      if (answerSetCursor(w, lp)) return TRUE;
       break;
     case WM_GETMINMAXINFO:
       sizeLimits(w, reinterpret_cast<MINMAXINFO*>(lp));
