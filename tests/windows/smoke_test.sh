@@ -42,6 +42,10 @@ if [[ ! -f $WINEPREFIX/system.reg ]]; then
 fi
 wineserver --persistent
 wine cmd /c exit >/dev/null 2>&1 </dev/null
+# Wine's own dialog face has no kana: the message boxes borrow the missing
+# glyphs from the Japanese face, as a Japanese Windows does from its own.
+wine reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\FontLink\SystemLink' /v Tahoma \
+  /t REG_MULTI_SZ /d 'NotoSansCJK-Regular.ttc,Noto Sans CJK JP' /f >/dev/null 2>&1
 
 # A player folder of its own (so its data folder starts empty): the
 # executable, its art and manual, and optionally the stand-in engine.
