@@ -3,6 +3,8 @@
 #include <cctype>
 #include <clocale>
 #include <cstdio>
+#include <cstring>
+#include <string>
 #include <vector>
 
 #ifndef _WIN32
@@ -18,9 +20,26 @@ namespace {
 // The C conventions for the duration of one formatting call on this thread:
 // GTK sets the process locale from the environment, and a comma as decimal
 // point would reach engine options ("19,500" read as 19 s), files, logs and
-// labels. Windows' C runtime keeps the C locale unless asked otherwise.
+// labels. Windows' C runtime starts in the C locale, but anything in the
+// process may change it: there the thread takes a locale of its own for
+// the call.
 struct CNumbers {
-#ifndef _WIN32
+#ifdef _WIN32
+  int previousMode = 0;
+  std::string previous;
+  CNumbers() {
+    previousMode = ::_configthreadlocale(_ENABLE_PER_THREAD_LOCALE);
+    const char* current = std::setlocale(LC_NUMERIC, nullptr);
+    if (current != nullptr && std::strcmp(current, "C") != 0) {
+      previous = current;
+      std::setlocale(LC_NUMERIC, "C");
+    }
+  }
+  ~CNumbers() {
+    if (!previous.empty()) std::setlocale(LC_NUMERIC, previous.c_str());
+    ::_configthreadlocale(previousMode);
+  }
+#else
   locale_t previous = nullptr;
   CNumbers() {
     static const locale_t c = ::newlocale(LC_ALL_MASK, "C", nullptr);

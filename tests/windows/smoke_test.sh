@@ -17,7 +17,8 @@ shots=${2:-$build/wine-screens}
 mkdir -p "$shots"
 runs=$(mktemp -d "$build/smoke-XXXXXX")
 
-export WINEPREFIX=${WINEPREFIX:-$build/wine-prefix}
+# The desktop tests' own prefix (see desktop/wine_desktop.sh).
+export WINEPREFIX=$build/wine-desktop-prefix
 export WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml="
 export VELTON_DIAGNOSTICS=1
