@@ -53,15 +53,8 @@ server=$!
 for _ in $(seq 100); do [[ -s $work/port ]] && break; sleep 0.1; done
 url="https://127.0.0.1:$(cat "$work/port")/files/vlc.zip"
 
-timed() {
-  local TIMEFORMAT='%3R %3U %3S'
-  { time bash -c "$1" >/dev/null 2>&1; } 2>>"$2"
-}
-
-median() {
-  awk -v what="$2" '{print (what == "cpu" ? $2 + $3 : $1) * 1000}' "$1" | sort -n |
-    awk '{v[NR] = $1} END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
-}
+# shellcheck source=compare_timing.sh
+source "$root/bench/compare_timing.sh"
 
 a=$work/a.times b=$work/b.times
 velton="'$bench' --install-once '$url.sha256' '$url' '$work/cert.pem' '$work/data/runtime' && rm -rf '$work/data'"

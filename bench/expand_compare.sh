@@ -49,11 +49,8 @@ print("mean cpu:    ExpandPaths %.1f ms, find | sort -V %.1f ms, ratio %.2f"
   exit 0
 fi
 
-# Appends one line per run to a file: wall, user and system seconds.
-timed() {
-  local TIMEFORMAT='%3R %3U %3S'
-  { time bash -c "$1" >/dev/null 2>&1; } 2>>"$2"
-}
+# shellcheck source=compare_timing.sh
+source "$root/bench/compare_timing.sh"
 
 # Warm the folder cache and the programs' pages before measuring.
 for _ in 1 2 3; do
@@ -65,12 +62,6 @@ for ((i = 0; i < runs; i++)); do
   timed "$expand_cmd" "$tree/expand.times"
   timed "$find_cmd" "$tree/find.times"
 done
-
-# Median in milliseconds over a times file, of wall or of CPU (user + system).
-median() {
-  awk -v what="$2" '{print (what == "cpu" ? $2 + $3 : $1) * 1000}' "$1" | sort -n |
-    awk '{v[NR] = $1} END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
-}
 
 ew=$(median "$tree/expand.times" wall)
 fw=$(median "$tree/find.times" wall)

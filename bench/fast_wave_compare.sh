@@ -25,17 +25,8 @@ src=(ffmpeg -nostdin -loglevel error -y -f lavfi -i anoisesrc=color=pink:amplitu
 "${src[@]}" -c:a libmp3lame -b:a 192k "$media/five.mp3"
 "${src[@]}" -c:a pcm_s16le "$media/five.wav"
 
-# Appends one line per run to a file: wall, user and system seconds.
-timed() {
-  local TIMEFORMAT='%3R %3U %3S'
-  { time bash -c "$1" >/dev/null 2>&1; } 2>>"$2"
-}
-
-# Median in milliseconds over a times file, of wall or of CPU (user + system).
-median() {
-  awk -v what="$2" '{print (what == "cpu" ? $2 + $3 : $1) * 1000}' "$1" | sort -n |
-    awk '{v[NR] = $1} END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
-}
+# shellcheck source=compare_timing.sh
+source "$root/bench/compare_timing.sh"
 
 # compare NAME-A COMMAND-A NAME-B COMMAND-B
 compare() {

@@ -87,3 +87,8 @@ endif()
 add_executable(velton_gallery tools/gallery.cpp tools/gallery_visualizer.cpp tools/gallery_cat.cpp)
 target_include_directories(velton_gallery PRIVATE ${CMAKE_SOURCE_DIR}/tests ${CMAKE_SOURCE_DIR}/tools)
 target_link_libraries(velton_gallery PRIVATE velton_core)
+
+# The desktop services, pictures and the instance channel: the access
+# lists of the channel, the shell's dialogs and drops, WIC, and the
+# certificate checks of a client with extra trusted certificates.
+target_link_libraries(velton_core PUBLIC advapi32 shell32 comdlg32 windowscodecs uuid crypt32)

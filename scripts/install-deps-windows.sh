@@ -16,6 +16,8 @@ packages=(
   ffmpeg
   # velton.exe's smoke test: its own X server, clicks, window lookup, screenshots
   xvfb xdotool x11-utils imagemagick
+  # the loopback HTTPS server of the download tests, run beside Wine
+  openssl python3
 )
 
 exec bash "$(dirname "$0")/apt-install.sh" install-deps-windows "${packages[@]}"

@@ -20,26 +20,10 @@ namespace {
 // The C conventions for the duration of one formatting call on this thread:
 // GTK sets the process locale from the environment, and a comma as decimal
 // point would reach engine options ("19,500" read as 19 s), files, logs and
-// labels. Windows' C runtime starts in the C locale, but anything in the
-// process may change it: there the thread takes a locale of its own for
-// the call.
+// labels. Windows' C runtime keeps the C locale unless a library asks
+// otherwise; when one has, this thread alone is set back for the call.
 struct CNumbers {
-#ifdef _WIN32
-  int previousMode = 0;
-  std::string previous;
-  CNumbers() {
-    previousMode = ::_configthreadlocale(_ENABLE_PER_THREAD_LOCALE);
-    const char* current = std::setlocale(LC_NUMERIC, nullptr);
-    if (current != nullptr && std::strcmp(current, "C") != 0) {
-      previous = current;
-      std::setlocale(LC_NUMERIC, "C");
-    }
-  }
-  ~CNumbers() {
-    if (!previous.empty()) std::setlocale(LC_NUMERIC, previous.c_str());
-    ::_configthreadlocale(previousMode);
-  }
-#else
+#ifndef _WIN32
   locale_t previous = nullptr;
   CNumbers() {
     static const locale_t c = ::newlocale(LC_ALL_MASK, "C", nullptr);
@@ -47,6 +31,21 @@ struct CNumbers {
   }
   ~CNumbers() {
     if (previous != nullptr) ::uselocale(previous);
+  }
+#else
+  int mode = 0;
+  std::string previous;
+  CNumbers() {
+    const lconv* lc = std::localeconv();
+    if (lc == nullptr || std::strcmp(lc->decimal_point, ".") == 0) return;
+    mode = ::_configthreadlocale(_ENABLE_PER_THREAD_LOCALE);
+    if (const char* current = std::setlocale(LC_NUMERIC, nullptr)) previous = current;
+    std::setlocale(LC_NUMERIC, "C");
+  }
+  ~CNumbers() {
+    if (mode == 0) return;
+    std::setlocale(LC_NUMERIC, previous.c_str());
+    ::_configthreadlocale(mode);
   }
 #endif
 };

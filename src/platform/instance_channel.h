@@ -54,6 +54,7 @@ using Delivery = std::function<void()>;
 struct InstanceChannel {
   intptr_t native = -1;  // the lock's socket, listening
   intptr_t wake = -1;    // wakes the serving loop on cancellation
+  std::string path;      // the held name, for a platform that opens more ends of it
 };
 
 // Starts listening on the held name. Fails when the lock is not held or the

@@ -15,6 +15,7 @@
 
 #include "base/task_counter.h"
 #include "base/utf8.h"
+#include "platform/instance_exchange.h"
 #include "player_fixture.h"
 
 namespace velton {
@@ -206,12 +207,8 @@ int rawConnect(const std::string& name, bool nonBlocking = false) {
 
 std::string message(const std::vector<std::string>& args) {
   const std::string payload = EncodeForwardPayload(args);
-  std::string m(12, '\0');
-  const uint64_t tag = kForwardTag;
-  const auto size = static_cast<uint32_t>(payload.size());
-  std::memcpy(m.data(), &tag, 8);
-  std::memcpy(m.data() + 8, &size, 4);
-  return m + payload;
+  return platform::EncodeForwardMessage({kForwardTag, static_cast<uint32_t>(payload.size())},
+                                        payload);
 }
 
 TEST(ForwardingTest, ASecondProcessHandsOverItsArgumentsUnchanged) {

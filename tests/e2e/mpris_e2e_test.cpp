@@ -228,11 +228,13 @@ TEST_F(MprisE2ETest, PlayerctlDrivesThePlayer) {
   EXPECT_EQ(ctl("loop"), "None");
   EXPECT_EQ(ctl("loop Playlist"), "");
   EXPECT_EQ(ctl("loop"), "Playlist");
-  // Each of those was told to listeners as it happened.
-  const std::string heard = testing::ReadFile(signals);
+  // Each of those was told to listeners (the monitor writes them a moment later).
   for (const char* change : {"'Volume': <0.5>", "'Shuffle': <true>", "'LoopStatus': <'Playlist'>",
                              "'PlaybackStatus': <'Paused'>"}) {
-    EXPECT_NE(heard.find(change), std::string::npos) << change << "\n" << heard;
+    EXPECT_TRUE(testing::Eventually(
+        [&] { return testing::ReadFile(signals).find(change) != std::string::npos; }, 5s))
+        << change << "\n"
+        << testing::ReadFile(signals);
   }
 
   changeTo("stop", "Stopped");

@@ -185,9 +185,9 @@ TEST_F(VideoE2ETest, ClosingTheWindowInFullscreenLeavesNothingBehind) {
   x.Run("xdotool click --repeat 2 --delay 80 1");
   ASSERT_TRUE(waitLogAfter(from, "diag: fullscreen on in \"VELTON Video\"")) << log();
   // Its first press paused; the second press is only the double-click.
+  EXPECT_TRUE(waitLogAfter(from, "diag: state 4 in \"VELTON Video\"", 10s)) << log();
   std::this_thread::sleep_for(500ms);
   const std::string after = log().substr(from);
-  EXPECT_NE(after.find("diag: state 4 in \"VELTON Video\""), std::string::npos) << after;
   EXPECT_EQ(after.find("diag: state 3 in \"VELTON Video\""), std::string::npos) << after;
   // The top overlay's close button (w - 54, 8, 42, 36).
   auto f = geometry(id);

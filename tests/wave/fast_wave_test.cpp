@@ -326,6 +326,11 @@ struct Mp3Tone {
   testing::ToneOptions tone;
 };
 
+// Keeps the listing to the case's name instead of a dump of the record's bytes.
+void PrintTo(const Mp3Tone& t, std::ostream* os) {
+  *os << t.name;
+}
+
 class FastMP3WaveTest : public ::testing::TestWithParam<Mp3Tone> {};
 
 void expectSameWaveform(const WaveData& mp3, const WaveData& wav) {

@@ -3,6 +3,7 @@
 // place in the portable suites.
 #include <windows.h>
 
+#include <algorithm>
 #include <clocale>
 #include <filesystem>
 #include <fstream>
@@ -83,21 +84,38 @@ bool SetModifiedTime(const std::string& path, int64_t secondsSinceEpoch, int64_t
   return ok;
 }
 
+int FileMode(const std::string& path) {
+  std::error_code ec;
+  return fs::exists(u8(path), ec) ? 0 : -1;
+}
+
 ScopedLocale::ScopedLocale(const char* name) {
   if (const char* current = std::setlocale(LC_ALL, nullptr)) previous = current;
-  // The C library knows the locale under the system's names, not the POSIX one.
-  for (const char* candidate : {name, "de-DE", "German_Germany"}) {
-    if ((ok = std::setlocale(LC_ALL, candidate) != nullptr)) break;
+  // The C runtime names locales in English: "German_Germany" for "de_DE.UTF-8".
+  std::string tag = name;
+  tag = tag.substr(0, tag.find('.'));
+  std::replace(tag.begin(), tag.end(), '_', '-');
+  const std::wstring wide(tag.begin(), tag.end());
+  wchar_t language[128] = {}, country[128] = {};
+  std::string english;
+  if (::GetLocaleInfoEx(wide.c_str(), LOCALE_SENGLISHLANGUAGENAME, language, 128) > 0 &&
+      ::GetLocaleInfoEx(wide.c_str(), LOCALE_SENGLISHCOUNTRYNAME, country, 128) > 0) {
+    for (const wchar_t* c = language; *c != 0; ++c)
+      english += static_cast<char>(*c);
+    english += '_';
+    for (const wchar_t* c = country; *c != 0; ++c)
+      english += static_cast<char>(*c);
+  }
+  for (const std::string& form : {std::string(name), tag, english}) {
+    if (!form.empty() && std::setlocale(LC_ALL, form.c_str()) != nullptr) {
+      ok = true;
+      break;
+    }
   }
 }
 
 ScopedLocale::~ScopedLocale() {
   std::setlocale(LC_ALL, previous.c_str());
-}
-
-int FileMode(const std::string& path) {
-  std::error_code ec;
-  return fs::exists(u8(path), ec) ? 0 : -1;
 }
 
 }  // namespace velton::testing

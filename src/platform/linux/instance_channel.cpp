@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "base/strings.h"
+#include "platform/instance_exchange.h"
 
 namespace velton::platform {
 
@@ -85,34 +86,15 @@ bool sameUser(int fd) {
   return cred.uid == ::geteuid();
 }
 
-// The exchange: the sender writes the 12-byte header and the payload; the
-// receiver answers one byte; after a 1 the sender confirms with one byte of
-// its own, and only that confirmation lets the message take effect. A sender
-// that timed out has closed its end instead, so what it sent is dropped and
-// its next attempt is the only one that counts.
-constexpr size_t kHeaderBytes = 12;
-constexpr char kRefused = 0;
-constexpr char kAccepted = 1;
-constexpr char kConfirmed = 1;
 // Connections served at once; more wait in the backlog (the sender's
 // connect is bounded by its time-out).
 constexpr size_t kMaxConnections = 64;
 constexpr int kBacklog = 64;
-// After a refusal the connection stays open this long for the sender to
-// read the answer, so that closing it with unread payload bytes cannot make
-// the sender's writes fail before it sees the answer.
-constexpr auto kLinger = std::chrono::milliseconds(200);
 
 struct connection {
-  enum class Step { Header, Payload, Confirm, Linger };
-
   int fd = -1;
-  Step step = Step::Header;
   Clock::time_point deadline;
-  char head[kHeaderBytes] = {};
-  size_t have = 0;
-  std::string payload;
-  Delivery delivery;
+  ForwardReceipt receipt;
 };
 
 struct server {
@@ -139,63 +121,29 @@ ssize_t readSome(int fd, char* out, size_t n) {
 }
 
 void server::refuse(connection& c) {
-  (void)::send(c.fd, &kRefused, 1, MSG_NOSIGNAL | MSG_DONTWAIT);
+  (void)::send(c.fd, &kForwardRefused, 1, MSG_NOSIGNAL | MSG_DONTWAIT);
   ::shutdown(c.fd, SHUT_WR);
-  c.payload = std::string();
-  c.step = connection::Step::Linger;
-  c.deadline = Clock::now() + kLinger;
+  c.deadline = Clock::now() + kForwardLinger;
 }
 
 bool server::advance(connection& c) {
   for (;;) {
-    switch (c.step) {
-      case connection::Step::Header: {
-        const ssize_t r = readSome(c.fd, c.head + c.have, kHeaderBytes - c.have);
-        if (r <= 0) return r == 0;
-        c.have += static_cast<size_t>(r);
-        if (c.have < kHeaderBytes) return true;
-        ForwardHeader h;
-        std::memcpy(&h.Tag, c.head, 8);
-        std::memcpy(&h.Size, c.head + 8, 4);
-        if (!admit(h)) {
-          refuse(c);
-          break;
-        }
-        c.payload.assign(h.Size, '\0');
-        c.have = 0;
-        c.step = connection::Step::Payload;
+    size_t room = 0;
+    char* into = c.receipt.Want(room);
+    const ssize_t r = readSome(c.fd, into, room);
+    if (r <= 0) return r == 0;
+    switch (c.receipt.Received(static_cast<size_t>(r), admit, accept)) {
+      case ForwardReceipt::Next::More:
         break;
-      }
-      case connection::Step::Payload: {
-        const ssize_t r = readSome(c.fd, c.payload.data() + c.have, c.payload.size() - c.have);
-        if (r <= 0) return r == 0;
-        c.have += static_cast<size_t>(r);
-        if (c.have < c.payload.size()) return true;
-        c.delivery = accept(c.payload);
-        if (!c.delivery) {
-          refuse(c);
-          break;
-        }
-        c.payload = std::string();
-        if (::send(c.fd, &kAccepted, 1, MSG_NOSIGNAL | MSG_DONTWAIT) != 1) return false;
-        c.step = connection::Step::Confirm;
+      case ForwardReceipt::Next::Refuse:
+        refuse(c);  // what the sender still writes is read and dropped
+        break;
+      case ForwardReceipt::Next::Answer:
+        if (::send(c.fd, &kForwardAccepted, 1, MSG_NOSIGNAL | MSG_DONTWAIT) != 1) return false;
         c.deadline = Clock::now() + timeout;
         break;
-      }
-      case connection::Step::Confirm: {
-        char confirm = 0;
-        const ssize_t r = readSome(c.fd, &confirm, 1);
-        if (r == 0) return true;
-        if (r == 1 && confirm == kConfirmed) c.delivery();
+      case ForwardReceipt::Next::Done:
         return false;
-      }
-      case connection::Step::Linger: {
-        char sink[4096];
-        const ssize_t r = readSome(c.fd, sink, sizeof sink);
-        if (r < 0) return false;
-        if (r == 0) return true;
-        break;
-      }
     }
   }
 }
@@ -409,10 +357,7 @@ SendOutcome SendToInstance(const std::string& path, const ForwardHeader& header,
     ::close(fd);
     return SendOutcome::Stranger;
   }
-  std::string message(kHeaderBytes, '\0');
-  std::memcpy(message.data(), &header.Tag, 8);
-  std::memcpy(message.data() + 8, &header.Size, 4);
-  message.append(payload);
+  const std::string message = EncodeForwardMessage(header, payload);
 
   // Write while watching for the answer: a receiver that refuses the header
   // answers without reading the rest (and a write that fails then still
@@ -431,7 +376,8 @@ SendOutcome SendToInstance(const std::string& path, const ForwardHeader& header,
       if (::recv(fd, &reply, 1, MSG_DONTWAIT) != 1) break;
       // An acceptance counts only once confirmed: a receiver that is already
       // gone makes this fail, and the next attempt sends again.
-      answered = reply != kAccepted || ::send(fd, &kConfirmed, 1, MSG_NOSIGNAL | MSG_DONTWAIT) == 1;
+      answered = reply != kForwardAccepted ||
+                 ::send(fd, &kForwardConfirmed, 1, MSG_NOSIGNAL | MSG_DONTWAIT) == 1;
       break;
     }
     if (p.revents & POLLOUT) {

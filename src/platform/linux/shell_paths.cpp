@@ -1,5 +1,4 @@
-// The parts of the desktop services that need no display, shared by the GTK
-// and headless platforms.
+// Dropped URIs to local paths, shared by the GTK and headless platforms.
 #include <glib.h>
 
 #include "platform/shell.h"
@@ -17,45 +16,6 @@ std::vector<std::string> DroppedPaths(const std::vector<std::string>& uris) {
     g_free(path);
   }
   return paths;
-}
-
-std::vector<FileFilter> OpenFileFilters(bool subtitles) {
-  static const char* const kMedia[] = {
-      "*.mp3",  "*.flac", "*.wav", "*.m4a",  "*.aac", "*.ogg", "*.opus", "*.wma", "*.aif",
-      "*.aiff", "*.ape",  "*.m4b", "*.ac3",  "*.dts", "*.amr", "*.oga",  "*.wv",  "*.mp4",
-      "*.mkv",  "*.mov",  "*.avi", "*.webm", "*.wmv", "*.m4v", "*.mpeg", "*.mpg", "*.ts",
-      "*.mts",  "*.m2ts", "*.3gp", "*.flv",  "*.ogv", "*.vob", "*.m2v",  "*.asf"};
-  static const char* const kSubtitles[] = {"*.srt", "*.ass", "*.ssa", "*.vtt", "*.sub"};
-  std::vector<FileFilter> filters(2);
-  if (subtitles) {
-    filters[0].Name = "字幕ファイル";
-    filters[0].Patterns.assign(std::begin(kSubtitles), std::end(kSubtitles));
-  } else {
-    filters[0].Name = "メディア ファイル";
-    filters[0].Patterns.assign(std::begin(kMedia), std::end(kMedia));
-  }
-  filters[1].Name = "すべてのファイル";
-  filters[1].Patterns = {"*.*"};
-  return filters;
-}
-
-std::string CaseFoldedGlob(const std::string& pattern) {
-  if (pattern == "*.*") return "*";
-  std::string out;
-  for (const char c : pattern) {
-    const bool lower = c >= 'a' && c <= 'z';
-    const bool upper = c >= 'A' && c <= 'Z';
-    if (!lower && !upper) {
-      out += c;
-      continue;
-    }
-    const char l = lower ? c : static_cast<char>(c - 'A' + 'a');
-    out += '[';
-    out += l;
-    out += static_cast<char>(l - 'a' + 'A');
-    out += ']';
-  }
-  return out;
 }
 
 }  // namespace velton::platform

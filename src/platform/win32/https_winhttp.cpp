@@ -1,8 +1,11 @@
 // HTTPS downloads through WinHTTP, the system's client: its certificate
 // checks and the user's proxy settings. Redirects are followed here, one by
-// one, so that each target can be refused unless it is https.
+// one, so that each target can be refused unless it is https. Extra trusted
+// certificates (a test's own server) are trusted by this client alone: the
+// system's stores are never changed.
 #include <windows.h>
 // after windows.h, which it needs
+#include <wincrypt.h>
 #include <winhttp.h>
 
 #include <chrono>
@@ -11,6 +14,7 @@
 #include <mutex>
 
 #include "base/strings.h"
+#include "platform/files.h"
 #include "platform/https.h"
 #include "platform/win32/wide.h"
 
@@ -80,6 +84,105 @@ Error systemError(const char* what) {
   return MakeError(Sprintf("https: %s: %s", what, SystemMessage(::GetLastError()).c_str()));
 }
 
+struct storeCloser {
+  void operator()(HCERTSTORE s) const {
+    if (s != nullptr) ::CertCloseStore(s, 0);
+  }
+};
+using Store = std::unique_ptr<void, storeCloser>;
+
+// The certificates of a PEM file in a store of this client's own.
+Result<Store> loadCertificates(const std::string& path) {
+  auto text = ReadFileLimited(path, 1 << 20);
+  if (!text.ok()) return {nullptr, text.err};
+  Store store(::CertOpenStore(CERT_STORE_PROV_MEMORY, 0, 0, 0, nullptr));
+  if (!store) return {nullptr, systemError("certificate store")};
+  constexpr std::string_view kBegin = "-----BEGIN CERTIFICATE-----";
+  constexpr std::string_view kEnd = "-----END CERTIFICATE-----";
+  int added = 0;
+  for (size_t at = text.value.find(kBegin); at != std::string::npos;
+       at = text.value.find(kBegin, at + kBegin.size())) {
+    const size_t end = text.value.find(kEnd, at);
+    if (end == std::string::npos) break;
+    const std::string pem = text.value.substr(at, end + kEnd.size() - at);
+    DWORD size = 0;
+    if (!::CryptStringToBinaryA(pem.c_str(), static_cast<DWORD>(pem.size()),
+                                CRYPT_STRING_BASE64HEADER, nullptr, &size, nullptr, nullptr)) {
+      continue;
+    }
+    std::string der(size, '\0');
+    if (::CryptStringToBinaryA(pem.c_str(), static_cast<DWORD>(pem.size()),
+                               CRYPT_STRING_BASE64HEADER, reinterpret_cast<BYTE*>(der.data()),
+                               &size, nullptr, nullptr) &&
+        ::CertAddEncodedCertificateToStore(store.get(), X509_ASN_ENCODING,
+                                           reinterpret_cast<const BYTE*>(der.data()), size,
+                                           CERT_STORE_ADD_REPLACE_EXISTING, nullptr)) {
+      ++added;
+    }
+  }
+  if (added == 0) return {nullptr, MakeError("https: no certificate in " + path)};
+  return {std::move(store), NoError()};
+}
+
+// With extra trusted certificates WinHTTP is told to let an unknown root
+// pass, so the server's chain is checked here before anything it sent is
+// used: complete and valid, for this host, and ending at a root the system
+// trusts or at one of the extra certificates.
+Error verifyServer(HINTERNET request, HCERTSTORE extra, const std::wstring& host) {
+  PCCERT_CONTEXT cert = nullptr;
+  DWORD size = sizeof cert;
+  if (!::WinHttpQueryOption(request, WINHTTP_OPTION_SERVER_CERT_CONTEXT, &cert, &size) ||
+      cert == nullptr) {
+    return systemError("server certificate");
+  }
+  std::unique_ptr<const CERT_CONTEXT, decltype(&::CertFreeCertificateContext)> held(
+      cert, ::CertFreeCertificateContext);
+  // The server's own intermediates and the extra certificates.
+  Store both(::CertOpenStore(CERT_STORE_PROV_COLLECTION, 0, 0, 0, nullptr));
+  if (!both || !::CertAddStoreToCollection(both.get(), cert->hCertStore, 0, 0) ||
+      !::CertAddStoreToCollection(both.get(), extra, 0, 0)) {
+    return systemError("certificate store");
+  }
+  CERT_CHAIN_PARA para{};
+  para.cbSize = sizeof para;
+  PCCERT_CHAIN_CONTEXT chain = nullptr;
+  if (!::CertGetCertificateChain(nullptr, cert, nullptr, both.get(), &para, 0, nullptr, &chain)) {
+    return systemError("certificate chain");
+  }
+  std::unique_ptr<const CERT_CHAIN_CONTEXT, decltype(&::CertFreeCertificateChain)> heldChain(
+      chain, ::CertFreeCertificateChain);
+  const DWORD tolerated = CERT_TRUST_IS_UNTRUSTED_ROOT | CERT_TRUST_REVOCATION_STATUS_UNKNOWN |
+                          CERT_TRUST_IS_OFFLINE_REVOCATION;
+  const DWORD status = chain->TrustStatus.dwErrorStatus;
+  if (chain->cChain == 0 || (status & ~tolerated) != 0) {
+    return MakeError(Sprintf("https: the server's certificate chain is not valid (0x%lx)",
+                             static_cast<unsigned long>(status)));
+  }
+  if ((status & CERT_TRUST_IS_UNTRUSTED_ROOT) != 0) {
+    const CERT_SIMPLE_CHAIN* simple = chain->rgpChain[0];
+    PCCERT_CONTEXT root = simple->rgpElement[simple->cElement - 1]->pCertContext;
+    PCCERT_CONTEXT known = ::CertFindCertificateInStore(extra, X509_ASN_ENCODING, 0,
+                                                        CERT_FIND_EXISTING, root, nullptr);
+    if (known == nullptr) return MakeError("https: the server's certificate is not trusted");
+    ::CertFreeCertificateContext(known);
+  }
+  SSL_EXTRA_CERT_CHAIN_POLICY_PARA ssl{};
+  ssl.cbSize = sizeof ssl;
+  ssl.dwAuthType = AUTHTYPE_SERVER;
+  ssl.fdwChecks = SECURITY_FLAG_IGNORE_UNKNOWN_CA;  // the root was checked above
+  ssl.pwszServerName = const_cast<wchar_t*>(host.c_str());
+  CERT_CHAIN_POLICY_PARA policy{};
+  policy.cbSize = sizeof policy;
+  policy.pvExtraPolicyPara = &ssl;
+  CERT_CHAIN_POLICY_STATUS result{};
+  result.cbSize = sizeof result;
+  if (!::CertVerifyCertificateChainPolicy(CERT_CHAIN_POLICY_SSL, chain, &policy, &result) ||
+      result.dwError != 0) {
+    return MakeError("https: the server's certificate is not for " + Narrow(host));
+  }
+  return NoError();
+}
+
 }  // namespace
 
 HttpsOutcome HttpsGet(const Context& ctx, const std::string& url, const HttpsOptions& options,
@@ -90,10 +193,14 @@ HttpsOutcome HttpsGet(const Context& ctx, const std::string& url, const HttpsOpt
     out.Err = MakeError("context canceled");
     return out;
   }
+  Store extra;
   if (!options.CAFile.empty()) {
-    // WinHTTP trusts the system's store alone.
-    out.Err = MakeError("https: extra trusted certificates are not supported on Windows");
-    return out;
+    auto loaded = loadCertificates(options.CAFile);
+    if (!loaded.ok()) {
+      out.Err = loaded.err;
+      return out;
+    }
+    extra = std::move(loaded.value);
   }
   const Clock::time_point deadline = Clock::now() + options.TotalTimeout;
   Handle session(::WinHttpOpen(Wide(options.UserAgent).c_str(), WINHTTP_ACCESS_TYPE_DEFAULT_PROXY,
@@ -169,10 +276,20 @@ HttpsOutcome HttpsGet(const Context& ctx, const std::string& url, const HttpsOpt
     // A body that stalls for the low-speed time is given up.
     const int stallMS = static_cast<int>(options.LowSpeedTime.count() * 1000);
     ::WinHttpSetTimeouts(request, connectMS, connectMS, connectMS, stallMS);
+    if (extra) {
+      DWORD flags = SECURITY_FLAG_IGNORE_UNKNOWN_CA;
+      ::WinHttpSetOption(request, WINHTTP_OPTION_SECURITY_FLAGS, &flags, sizeof flags);
+    }
     if (!::WinHttpSendRequest(request, WINHTTP_NO_ADDITIONAL_HEADERS, 0, WINHTTP_NO_REQUEST_DATA, 0,
                               0, 0) ||
         !::WinHttpReceiveResponse(request, nullptr))
       return fail(systemError("request"));
+    if (extra) {
+      if (Error err = verifyServer(request, extra.get(), parts.host)) {
+        out.Err = err;
+        return out;
+      }
+    }
 
     DWORD status = 0, size = sizeof status;
     ::WinHttpQueryHeaders(request, WINHTTP_QUERY_STATUS_CODE | WINHTTP_QUERY_FLAG_NUMBER,

@@ -11,6 +11,7 @@
 
 #include "platform/shell.h"
 #include "platform/win32/gdi_painter.h"
+#include "platform/win32/shell_win32.h"
 #include "platform/win32/wide.h"
 #include "platform/win32/win32_state.h"
 #include "platform/window.h"
@@ -66,20 +67,6 @@ LRESULT hitTest(HWND w, LPARAM lp) {
   e.point = windowPoint(w, pt.x, pt.y);
   const intptr_t code = deliver(handle(w), e);
   return code != 0 ? code : HTCLIENT;
-}
-
-std::vector<std::string> droppedFiles(HDROP drop) {
-  std::vector<std::string> paths;
-  const UINT n = DragQueryFileW(drop, 0xFFFFFFFF, nullptr, 0);
-  for (UINT i = 0; i < n && paths.size() < kMaxDroppedPaths; ++i) {
-    const UINT len = DragQueryFileW(drop, i, nullptr, 0);
-    std::wstring path(len + 1, L'\0');
-    DragQueryFileW(drop, i, path.data(), len + 1);
-    path.resize(len);
-    if (!path.empty()) paths.push_back(Narrow(path));
-  }
-  DragFinish(drop);
-  return paths;
 }
 
 void sizeLimits(HWND w, MINMAXINFO* info) {
@@ -223,7 +210,7 @@ LRESULT CALLBACK topProc(HWND w, UINT msg, WPARAM wp, LPARAM lp) {
     case WM_DROPFILES: {
       Event e;
       e.type = EventType::DropFiles;
-      e.paths = droppedFiles(reinterpret_cast<HDROP>(wp));
+      e.paths = DropFilePaths(reinterpret_cast<HDROP>(wp));
       if (!e.paths.empty()) deliver(h, e);
       return 0;
     }
