@@ -8,6 +8,7 @@
 #include "base/diagnostics.h"
 #include "render/art.h"
 #include "render/painter.h"
+#include "render/painter_backend.h"
 
 namespace velton {
 
@@ -34,6 +35,18 @@ int I(const Painter& p, double v) {
 
 GRect R(const Painter& p, Box b) {
   return GRect{I(p, b.X), I(p, b.Y), I(p, b.W), I(p, b.H)};
+}
+
+Painter retainedPainter(paintBacking& b, Painter* window, Rect present, double scale) {
+  Painter p;
+  p.S = std::isfinite(scale) && scale > 0 ? scale : 1;
+  p.Width = b.Width;
+  p.Height = b.Height;
+  p.Retained = true;
+  p.Present = present;
+  p.Window = window;
+  p.Source = &b;
+  return p;
 }
 
 void close(paintBacking& b) {

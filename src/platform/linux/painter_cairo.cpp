@@ -13,6 +13,7 @@
 #include "base/utf8.h"
 #include "platform/linux/cairo_bitmap.h"
 #include "render/painter.h"
+#include "render/painter_backend.h"
 
 namespace velton {
 
@@ -213,14 +214,7 @@ bool WritePixelsPNG(const uint8_t* pixels, int width, int height, int stride,
 }
 
 Painter painterOnBacking(paintBacking& b, Painter* window, Rect present, double scale) {
-  Painter p;
-  p.S = finite(scale) && scale > 0 ? scale : 1;
-  p.Width = b.Width;
-  p.Height = b.Height;
-  p.Retained = true;
-  p.Present = present;
-  p.Window = window;
-  p.Source = &b;
+  Painter p = retainedPainter(b, window, present, scale);
   if (b.Surface) p.Backend = cairo_create(b.Surface->Surface);
   return p;
 }

@@ -24,6 +24,7 @@
 #include "platform/win32/gdiplus_bitmap.h"
 #include "platform/win32/wide.h"
 #include "render/painter.h"
+#include "render/painter_backend.h"
 
 namespace gp = Gdiplus::DllExports;
 using Gdiplus::GpBitmap;
@@ -436,14 +437,7 @@ bool WritePixelsPNG(const uint8_t* pixels, int width, int height, int stride,
 }
 
 Painter painterOnBacking(paintBacking& b, Painter* window, Rect present, double scale) {
-  Painter p;
-  p.S = finite(scale) && scale > 0 ? scale : 1;
-  p.Width = b.Width;
-  p.Height = b.Height;
-  p.Retained = true;
-  p.Present = present;
-  p.Window = window;
-  p.Source = &b;
+  Painter p = retainedPainter(b, window, present, scale);
   GpGraphics* g = nullptr;
   if (b.Surface && gp::GdipGetImageGraphicsContext(b.Surface->Image, &g) == Ok) {
     prepare(g);
