@@ -43,6 +43,8 @@ if [[ ! -f $WINEPREFIX/system.reg ]]; then
 fi
 wineserver --persistent
 wine cmd /c exit >/dev/null 2>&1 </dev/null
+# 96 DPI, whatever an earlier run that stopped half-way left behind.
+wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d 96 /f >/dev/null 2>&1
 # Wine's own dialog face has no kana: the message boxes borrow the missing
 # glyphs from the Japanese face, as a Japanese Windows does from its own.
 wine reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\FontLink\SystemLink' /v Tahoma \

@@ -15,4 +15,6 @@ if [[ ! -f $WINEPREFIX/system.reg ]]; then
   wineserver --wait
 fi
 trap 'wineserver --kill >/dev/null 2>&1 || true' EXIT
+# The tests expect 96 DPI (the smoke test changes it for a while).
+wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d 96 /f >/dev/null 2>&1
 wine "$@"
