@@ -14,6 +14,8 @@ packages=(
   wine wine64
   # the test media of the Windows suites
   ffmpeg
+  # velton.exe's smoke test: its own X server, clicks, window lookup, screenshots
+  xvfb xdotool x11-utils imagemagick
   # the loopback HTTPS server of the download tests, run beside Wine
   openssl python3
 )

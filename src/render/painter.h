@@ -148,5 +148,7 @@ bool VectorIconTinted(Painter& p, const std::string& folder, const std::string& 
 // Frees the fonts, layouts and icon images kept for the life of the
 // process; painting afterwards builds them again.
 void ReleaseDrawingCaches();
+// The icon images' part of that, for the backends.
+void releaseIconImages();
 
 }  // namespace velton

@@ -7,15 +7,13 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <map>
 #include <string>
 #include <unordered_map>
 
-#include "base/diagnostics.h"
 #include "base/utf8.h"
 #include "platform/linux/cairo_bitmap.h"
-#include "render/art.h"
 #include "render/painter.h"
+#include "render/painter_backend.h"
 
 namespace velton {
 
@@ -116,16 +114,6 @@ void setLayoutText(PangoLayout* layout, std::string_view raw) {
   }
 }
 
-struct IconCache {
-  std::map<std::string, platform::BitmapRef> Images;  // null: looked for, not there
-  int Lookups = 0;
-};
-
-IconCache& iconCache() {
-  static IconCache c;
-  return c;
-}
-
 cairo_surface_t* surfaceOf(const platform::Bitmap* image) {
   if (image == nullptr || image->Surface == nullptr) return nullptr;
   if (cairo_image_surface_get_width(image->Surface) <= 0 ||
@@ -194,11 +182,6 @@ bool ensure(paintBacking& b, int width, int height) {
   return true;
 }
 
-void close(paintBacking& b) {
-  b.Surface.reset();
-  b.Width = b.Height = 0;
-}
-
 std::vector<uint32_t> BackingPixels(const paintBacking& b) {
   if (!b.Surface) return {};
   cairo_surface_t* s = b.Surface->Surface;
@@ -231,14 +214,7 @@ bool WritePixelsPNG(const uint8_t* pixels, int width, int height, int stride,
 }
 
 Painter painterOnBacking(paintBacking& b, Painter* window, Rect present, double scale) {
-  Painter p;
-  p.S = finite(scale) && scale > 0 ? scale : 1;
-  p.Width = b.Width;
-  p.Height = b.Height;
-  p.Retained = true;
-  p.Present = present;
-  p.Window = window;
-  p.Source = &b;
+  Painter p = retainedPainter(b, window, present, scale);
   if (b.Surface) p.Backend = cairo_create(b.Surface->Surface);
   return p;
 }
@@ -249,10 +225,6 @@ void Finish(Painter& p) {
     p.Backend = nullptr;
   }
   if (p.Window != nullptr && p.Source != nullptr) blitPaint(*p.Window, *p.Source, p.Present);
-}
-
-void blitPaint(Painter& dest, const paintBacking& source, Rect r) {
-  presentBacking(dest, r.Left, r.Top, source, r);
 }
 
 uint8_t* BackingMemory(paintBacking& b, int& stride) {
@@ -314,23 +286,6 @@ platform::BitmapRef backingBitmap(const paintBacking& b) {
   auto image = std::make_shared<platform::Bitmap>();
   image->Surface = cairo_surface_reference(b.Surface->Surface);
   return image;
-}
-
-void copyBacking(paintBacking& dest, int dx, int dy, const paintBacking& source, Rect r) {
-  Painter p = painterOnBacking(dest, nullptr, Rect{}, 1);
-  presentBacking(p, dx, dy, source, r);
-  Finish(p);
-}
-
-int I(const Painter& p, double v) {
-  const double d = v * p.S;
-  if (!finite(d)) return 0;
-  // Beyond any surface either way; keeps the conversion defined.
-  return static_cast<int>(std::clamp(std::round(d), -1e9, 1e9));
-}
-
-GRect R(const Painter& p, Box b) {
-  return GRect{I(p, b.X), I(p, b.Y), I(p, b.W), I(p, b.H)};
 }
 
 void ShiftDevice(Painter& p, int dx, int dy) {
@@ -549,20 +504,6 @@ bool DrawImageTinted(Painter& p, const platform::Bitmap* image, uint32_t tint, B
   return drawBoxImage(p, surfaceOf(image), b, &tint);
 }
 
-bool DrawImageRotated(Painter& p, const platform::Bitmap* image, Box b, double degrees) {
-  return DrawImageRotatedAround(p, image, b, degrees, 0.5, 0.5);
-}
-
-Corners TurnedCorners(const Painter& p, Box b, double degrees, double px, double py) {
-  const double cx = b.X + px * b.W, cy = b.Y + py * b.H, a = degrees * M_PI / 180;
-  auto map = [&](double x, double y) {
-    const double rx = cx + (x - cx) * std::cos(a) - (y - cy) * std::sin(a);
-    const double ry = cy + (x - cx) * std::sin(a) + (y - cy) * std::cos(a);
-    return PointF{double(I(p, rx)), double(I(p, ry))};
-  };
-  return Corners{map(b.X, b.Y), map(b.X + b.W, b.Y), map(b.X, b.Y + b.H)};
-}
-
 bool DrawImageRotatedAround(Painter& p, const platform::Bitmap* image, Box b, double degrees,
                             double px, double py) {
   cairo_surface_t* s = surfaceOf(image);
@@ -572,32 +513,6 @@ bool DrawImageRotatedAround(Painter& p, const platform::Bitmap* image, Box b, do
   return true;
 }
 
-const platform::Bitmap* vectorIcon(const std::string& folder, const std::string& name) {
-  if (folder.empty()) return nullptr;
-  const std::string path = folder + "/" + name + ".png";
-  IconCache& c = iconCache();
-  if (const auto it = c.Images.find(path); it != c.Images.end()) return it->second.get();
-  ++c.Lookups;
-  platform::BitmapRef image = loadArt(path);
-  // An installed player that misses its art still runs with drawn
-  // stand-ins, so only this line tells whether it found its assets.
-  Diag("icon %s \"%s\"", image ? "loaded" : "missing", path.c_str());
-  return c.Images.emplace(path, std::move(image)).first->second.get();
-}
-
-int IconFileLookups() {
-  return iconCache().Lookups;
-}
-
-bool VectorIcon(Painter& p, const std::string& folder, const std::string& name, Box b) {
-  return DrawImage(p, vectorIcon(folder, name), b);
-}
-
-bool VectorIconTinted(Painter& p, const std::string& folder, const std::string& name,
-                      uint32_t colour, Box b) {
-  return DrawImageTinted(p, vectorIcon(folder, name), colour, b);
-}
-
 void ReleaseDrawingCaches() {
   TextCache& t = textCache();
   for (auto& [key, layout] : t.Layouts)
@@ -605,7 +520,7 @@ void ReleaseDrawingCaches() {
   t.Layouts.clear();
   if (t.Context != nullptr) g_object_unref(t.Context);
   t.Context = nullptr;
-  iconCache().Images.clear();
+  releaseIconImages();
 }
 
 }  // namespace velton
