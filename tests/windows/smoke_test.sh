@@ -2,8 +2,9 @@
 # Starts velton.exe under Wine on an X server of its own, as a person would,
 # and looks at it: the music window with the set-up card when no engine is
 # installed (the download question answered "no"), the music, video and
-# settings windows with the stand-in engine, a settings tab switched by a
-# click, the settings file written at exit. Each window is saved as a PNG
+# settings windows with the stand-in engine, a second start handing its
+# path to the first, a settings tab switched by a click, the settings file
+# written at exit. Each window is saved as a PNG
 # in the screenshot folder.
 #
 # Usage: smoke_test.sh BUILD-WIN [SCREENSHOT-FOLDER]
@@ -140,6 +141,18 @@ player=$!
 music=$(wait_window "VELTON Music") || fail "no music window"
 [[ -z $(window_id "VELTON Player") ]] || fail "a message box over the music window"
 shot "$music" wine-music-window.png 3
+# A second start hands its path to the running player and ends at once.
+: >"$dir/song.mp3"
+(cd "$dir" && timeout 60 wine velton.exe song.mp3 >"$dir/second.txt" 2>&1) ||
+  fail "the second start ended with status $?"
+for _ in $(seq 100); do
+  grep -q "diag: forwarded 1 paths" "$dir/data/velton.log" && break
+  sleep 0.1
+done
+grep -q "diag: forwarded 1 paths" "$dir/data/velton.log" || fail "the path was not forwarded"
+[[ $(xwininfo -root -tree | grep -cF ' "VELTON Music": (') == 1 ]] ||
+  fail "the second start opened a window of its own"
+echo "smoke: a second start forwarded its path and ended"
 # Music fullscreen: the visualizer's place under its header; the header's
 # last button comes back.
 click "$music" -412 534
