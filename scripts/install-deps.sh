@@ -16,7 +16,7 @@ packages=(
   libgdk-pixbuf-2.0-dev libpng-dev
   # tests and benchmarks
   # (libkissfft-dev only as a yardstick in the visualizer benchmark)
-  libgtest-dev libgmock-dev libbenchmark-dev libkissfft-dev xvfb xauth xdotool x11-utils ffmpeg sox imagemagick
+  libgtest-dev libgmock-dev libbenchmark-dev libkissfft-dev xvfb xauth xdotool x11-utils x11-xkb-utils ffmpeg sox imagemagick
   python3 openssl
   # the fuzz targets (scripts/fuzz.sh): clang with its libFuzzer and sanitizers
   clang libclang-rt-14-dev
