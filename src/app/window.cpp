@@ -245,10 +245,15 @@ void Snapshot(Application& app, Window& w, const struct Snapshot& s) {
   }
   if (w.State != oldState) LayoutVideo(app, w);
 
-  if (w.State == oldState && w.Length == oldLength && w.Seekable == oldSeekable &&
+  // The engine refines the estimated length of a file without an index by
+  // a few milliseconds in report after report; where the length shows, it
+  // shows whole seconds, and the progress region holds its label.
+  const bool lengthShownSame =
+      w.Length == oldLength || FormatTime(w.Length) == FormatTime(oldLength);
+  if (w.State == oldState && lengthShownSame && w.Seekable == oldSeekable &&
       w.Status == oldStatus) {
     // Only the position moved: the progress region alone is redrawn.
-    if (w.Time != oldTime) RefreshProgress(app, w);
+    if (w.Time != oldTime || w.Length != oldLength) RefreshProgress(app, w);
     UpdateRecordTimer(app, w);
     PublishRemote(app);
     return;

@@ -149,6 +149,43 @@ TEST_F(PaintBufferTest, ProgressWithoutAReadyEngineOrAWaveBoxIsAFullRefresh) {
   }
 }
 
+// A file without an index has its length estimated anew in many reports, a
+// few milliseconds apart: the whole window is repainted only when the
+// length shown (whole seconds) changes.
+TEST_F(PaintBufferTest, ALengthRefinedWithinItsSecondRepaintsOnlyTheProgress) {
+  Window& w = music();
+  app().Ready = true;
+  w.Queue.Add({"/m/a.mp3"});
+  w.Queue.Current = 0;
+  w.WaveBox = Box{40, 300, 500, 60};
+  struct Snapshot s;
+  s.Generation = w.Generation;
+  s.SeekSerial = w.VisualSeekSerial;
+  s.State = 3;
+  s.Seekable = true;
+  s.Length = 180062;
+  Snapshot(app(), w, s);
+  const struct {
+    int64_t length, time;
+    uint8_t dirty;
+  } reports[] = {
+      {180078, 0, kDirtyWave},    // refined, the same "03:00"
+      {180999, 250, kDirtyWave},  // and the position moved too
+      {181000, 250, kDirtyAll},   // now "03:01"
+      {181000, 250, 0},           // nothing moved
+      {0, 500, kDirtyWave},       // no length in the report: the last one stays
+  };
+  for (const auto& r : reports) {
+    w.PaintDirty = 0;
+    s.Length = r.length;
+    s.Time = r.time;
+    s.SampledAt = std::chrono::steady_clock::time_point{};
+    Snapshot(app(), w, s);
+    EXPECT_EQ(w.PaintDirty, r.dirty) << r.length << " at " << r.time;
+    EXPECT_EQ(w.Length, r.length == 0 ? 181000 : r.length);
+  }
+}
+
 TEST_F(PaintBufferTest, RegionsOutsideTheWindowAreClippedOrSkipped) {
   Window& w = music();
   app().Ready = true;
