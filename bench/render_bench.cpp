@@ -1,9 +1,10 @@
 // Drawing costs on one core: a full paint of a 1920 x 1080 window (title
 // bar, footer and a set of widgets with Japanese text), the wave region
 // repaint, presenting a damaged rectangle from the back buffer, one
-// turntable tick and one presented visualizer frame. Each at scale 1 and 2 (the argument).
+// turntable tick (through a region repaint and in place) and one presented visualizer frame. Each at scale 1 and 2 (the argument).
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cmath>
 
 #include "app/application.h"
@@ -162,6 +163,28 @@ void BM_TurntableTick(benchmark::State& state) {
   Finish(target);
 }
 
+// The same tick as the timer runs it once a region repaint has put the
+// record in the back picture: turned there in place, without a paint (the
+// pixels are handed to the window system, which here has no window).
+void BM_TurntableTickInPlace(benchmark::State& state) {
+  Scene s(state.range(0) / 2.0);
+  s.app.ExeDir = VELTON_BUILD_DIR;
+  s.w.Queue.Current = 0;
+  s.w.State = 3;
+  Painter target = painterOnBacking(s.screen, nullptr, Rect{}, 1);
+  Paint(s.app, s.w, target, Rect{0, 0, s.screen.Width, s.screen.Height});
+  if (!turntableAvailable()) state.SkipWithError("no turntable art beside the build");
+  paintMusicRegions(s.app, s.w, kDirtyArt);
+  if (!s.w.RecordComposite.InBack) state.SkipWithError("the record is not in the back picture");
+  auto now = std::chrono::steady_clock::now();
+  for (auto _ : state) {
+    now += std::chrono::milliseconds(16);
+    TurntableTick(s.app, s.w, now);
+  }
+  if (!s.w.RecordComposite.InBack || s.w.PaintDirty != 0) state.SkipWithError("a tick repainted");
+  Finish(target);
+}
+
 // The settings window at its opening size, one page after another (a tab
 // switch is one full paint).
 void BM_SettingsFullPaint(benchmark::State& state) {
@@ -222,6 +245,7 @@ BENCHMARK(BM_WaveRegionRepaint)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PresentDamagedRect)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PresentWholeWindow)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TurntableTick)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TurntableTickInPlace)->Arg(2)->Arg(4)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace velton

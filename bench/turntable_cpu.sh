@@ -42,10 +42,14 @@ play() {
   pid=$!
   wait_log 'diag: state 3 in'
   sleep 3
-  c0=$(cpu_ns "$pid"); sleep "$seconds"; c1=$(cpu_ns "$pid")
+  c0=$(cpu_ns "$pid"); u0=$(ui_ns "$pid"); sleep "$seconds"; c1=$(cpu_ns "$pid"); u1=$(ui_ns "$pid")
   kill -TERM "$pid"; wait "$pid" || true; pid=
-  awk -v n=$((c1 - c0)) -v s="$seconds" 'BEGIN {printf "%.2f", n / 1e9 / s * 100}'
+  awk -v n=$((c1 - c0)) -v u=$((u1 - u0)) -v s="$seconds" \
+    'BEGIN {printf "%.2f %.2f\n", n / 1e9 / s * 100, u / 1e9 / s * 100}'
 }
+# The UI thread's share alone: the record is drawn there, while the audio
+# threads' share moves by more than the record costs from run to run.
+ui_ns() { awk '{print $1}' /proc/"$1"/schedstat; }
 
 for scale in 1 2; do
   kill $wm $xvfb 2>/dev/null || true
@@ -64,11 +68,12 @@ for scale in 1 2; do
       sleep 0.1
     done
   fi
-  turning=$(play "$media/plain.mp3")
+  read -r turning turningUI < <(play "$media/plain.mp3")
   grep -q 'diag: turntable on in' "$log" || echo "the record did not turn" >&2
-  covered=$(play "$media/covered.mp3")
+  read -r covered coveredUI < <(play "$media/covered.mp3")
   # The record may turn for a moment until the cover is read.
   grep 'diag: turntable' "$log" | tail -1 | grep -q ' on in' && echo "the record turns over the cover" >&2
   echo "scale $scale: record turning $turning %, with a cover $covered % of one core over $seconds s;" \
-    "the record costs $(awk -v a="$turning" -v b="$covered" 'BEGIN {printf "%.2f", a - b}') %"
+    "the record costs $(awk -v a="$turning" -v b="$covered" 'BEGIN {printf "%.2f", a - b}') %;" \
+    "UI thread $turningUI % against $coveredUI %: $(awk -v a="$turningUI" -v b="$coveredUI" 'BEGIN {printf "%.2f", a - b}') %"
 done

@@ -7,7 +7,7 @@ packages=(
   # toolchain
   build-essential cmake ninja-build pkg-config clang-format clang-tidy
   # windows, drawing, text
-  libgtk-3-dev libcairo2-dev libpango1.0-dev fonts-noto-cjk
+  libgtk-3-dev libcairo2-dev libpango1.0-dev libx11-dev fonts-noto-cjk
   # playback engine
   # (libvlc-bin writes the plugin cache, without which the engine starts slowly)
   libvlc-dev libvlc5 vlc-plugin-base vlc-plugin-video-output libvlc-bin

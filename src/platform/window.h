@@ -54,6 +54,14 @@ void InvalidateWindow(WindowHandle h);
 void PaintChildNow(WindowHandle child);
 // Asks for a Paint event of a rectangle of the client area (device pixels).
 void InvalidateWindowRect(WindowHandle h, Rect r);
+// Puts rectangles (device pixels) of a picture of the whole client area on
+// the screen at once, outside the paint cycle, for a window that keeps such a
+// picture and changed only these pixels of it. pixels: B, G, R, A bytes, rows
+// stride bytes apart, width x height. False when the window cannot take them
+// now (not shown, a new size on its way) or the platform shows pixels only
+// from a Paint event: the caller invalidates the rectangles then.
+bool ShowClientPixels(WindowHandle h, const uint8_t* pixels, int stride, int width, int height,
+                      const Rect* rects, size_t count);
 // Device pixels per window unit.
 double WindowScale(WindowHandle h);
 // The client area's size.

@@ -117,6 +117,9 @@ void fullPaint(Application& app, Window& w, Painter& target, Rect damage) {
     }
   }
   Finish(p);
+  // What was drawn after the record may lie over its box; the next tick
+  // repaints the region before any turns in place.
+  w.RecordComposite.InBack = false;
   if (firstPaint) {
     firstPaint = false;
     Diag("first paint %.1f ms after start, window \"%s\"", MillisSinceStart(),

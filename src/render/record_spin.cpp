@@ -155,6 +155,29 @@ void copyArea(pixelPlane dest, pixelPlane source, Rect area) {
   }
 }
 
+size_t mergeOverlapping(Rect* rects, size_t count) {
+  auto area = [](const Rect& r) {
+    return int64_t(std::max(0, r.Right - r.Left)) * std::max(0, r.Bottom - r.Top);
+  };
+  size_t kept = 0;
+  for (size_t i = 0; i < count; ++i) {
+    const Rect r = rects[i];
+    if (area(r) == 0) continue;
+    bool merged = false;
+    for (size_t k = 0; k < kept && !merged; ++k) {
+      Rect& m = rects[k];
+      const Rect both{std::min(m.Left, r.Left), std::min(m.Top, r.Top), std::max(m.Right, r.Right),
+                      std::max(m.Bottom, r.Bottom)};
+      if (area(both) <= area(m) + area(r)) {
+        m = both;
+        merged = true;
+      }
+    }
+    if (!merged) rects[kept++] = r;
+  }
+  return kept;
+}
+
 Rect cellArea(const turningCells& cells, int column, int row) {
   return Rect{column * cells.Side, row * cells.Side, (column + 1) * cells.Side,
               (row + 1) * cells.Side};

@@ -4,6 +4,7 @@
 // few pixels that a turn changes. No platform and no allocation per tick.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -33,6 +34,11 @@ Corners turnedAbout(pixelPlane picture, double degrees, double cx, double cy);
 void layOver(pixelPlane dest, pixelPlane picture, Rect area);
 // The area of one plane copied into the same place of another.
 void copyArea(pixelPlane dest, pixelPlane source, Rect area);
+// Folds each rectangle into an earlier one when their bounding rectangle is
+// no larger than the two together (the same area again, a pixel's shift of
+// it, one inside another), so that shared pixels are copied once; keeps the
+// survivors in order at the front and returns how many there are.
+size_t mergeOverlapping(Rect* rects, size_t count);
 
 // Where a picture looks different once turned about its centre: square
 // cells of Side pixels, row after row, set where it does.

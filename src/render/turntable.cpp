@@ -118,6 +118,7 @@ void findStill(recordComposite& c) {
   c.ArmStill =
       empty(meet(grown(c.ArmInk, 4), aroundPoint(PointF{c.Width / 2.0, c.Height / 2.0}, label)));
   c.Touched.reserve(static_cast<size_t>(c.DiscCells.Count) * 2 + 4);
+  c.Changed.reserve(c.Touched.capacity() * 2 + 1);
   Diag("turntable %dx%d: the disc changes in %d of %d cells when turned%s", c.Width, c.Height,
        c.DiscCells.Count, c.DiscCells.Columns * c.DiscCells.Rows,
        c.DiscTurnsWhole ? "; turned whole" : "");
@@ -205,12 +206,16 @@ void turnRecord(recordComposite& c, const recordMotion& m, Box local, const Pain
   const pixelPlane under = planeOf(c.Under), bare = planeOf(c.Bare);
   const pixelPlane disc = planeOf(c.Scaled[1]), highlight = planeOf(c.Scaled[2]);
   const pixelPlane label = planeOf(c.Scaled[3]), arm = planeOf(c.Scaled[4]);
+  c.Changed.clear();
   if (!c.Primed) {
     copyArea(out, still, Rect{0, 0, c.Width, c.Height});
+    c.Changed.push_back(Rect{0, 0, c.Width, c.Height});
     c.Primed = true;
   }
-  for (const Rect& r : c.Touched)
+  for (const Rect& r : c.Touched) {
     copyArea(out, still, r);
+    c.Changed.push_back(r);
+  }
   c.Touched.clear();
   const Corners record = TurnedCorners(scale, local, m.RecordAngle, 0.5, 0.5);
   // The picture's middle, wherever the rounding of the corners put it.
@@ -252,7 +257,47 @@ void turnRecord(recordComposite& c, const recordMotion& m, Box local, const Pain
     layOver(out, arm, c.ArmInk);
     c.Touched.push_back(c.ArmInk);
   }
+  c.Changed.insert(c.Changed.end(), c.Touched.begin(), c.Touched.end());
   backingWritten(c.Surface);
+}
+
+// Turns the record in the window's back picture and puts the pixels that
+// changed on the screen, without a paint. False when the back picture does
+// not hold the composite as the last region repaint drew it there: the
+// caller repaints the region then.
+bool turnInBack(Window& w) {
+  recordComposite& c = w.RecordComposite;
+  if (!c.InBack || !c.Primed || c.DiscTurnsWhole || (w.PaintDirty & (kDirtyAll | kDirtyArt)) != 0 ||
+      c.Panel != PaletteColour(palette::panel) || c.BackX < 0 || c.BackY < 0 ||
+      c.BackX + c.Width > w.Back.Width || c.BackY + c.Height > w.Back.Height) {
+    return false;
+  }
+  Painter scale;
+  scale.S = c.Scale;
+  turnRecord(c, w.Record, c.Local, scale);
+  if (!c.ToldInPlace) {
+    c.ToldInPlace = true;
+    Diag("turntable %dx%d turns in place", c.Width, c.Height);
+  }
+  const pixelPlane back = planeOf(w.Back), out = planeOf(c.Surface);
+  if (back.Pixels == nullptr) return false;
+  const pixelPlane place{back.Pixels + static_cast<ptrdiff_t>(c.BackY) * back.Stride + c.BackX,
+                         c.Width, c.Height, back.Stride};
+  // What was put back and drawn again is mostly the same square (the label's).
+  c.Changed.resize(mergeOverlapping(c.Changed.data(), c.Changed.size()));
+  for (Rect& r : c.Changed) {
+    copyArea(place, out, r);
+    r = Rect{r.Left + c.BackX, r.Top + c.BackY, r.Right + c.BackX, r.Bottom + c.BackY};
+  }
+  backingWritten(w.Back);
+  if (!platform::ShowClientPixels(w.Hwnd, reinterpret_cast<const uint8_t*>(back.Pixels),
+                                  back.Stride * 4, w.Back.Width, w.Back.Height, c.Changed.data(),
+                                  c.Changed.size())) {
+    // The paint that follows copies them from the back picture.
+    for (const Rect& r : c.Changed)
+      platform::InvalidateWindowRect(w.Hwnd, r);
+  }
+  return true;
 }
 
 }  // namespace
@@ -319,6 +364,7 @@ void close(recordComposite& c) {
   close(c.Surface);
   c.DiscCells = turningCells{};
   c.DiscTurnsWhole = true;
+  c.InBack = c.ToldInPlace = false;
   c.Width = c.Height = 0;
 }
 
@@ -329,8 +375,15 @@ bool Turntable(Painter& p, Window& w, Box b) {
   const uint32_t panel = PaletteColour(palette::panel);
   // The box's sub-pixel remainder keeps the layers where a direct draw puts them.
   const Box local{b.X - bx / p.S, b.Y - by / p.S, b.W, b.H};
+  c.InBack = false;
   if (!c.DiscTurnsWhole && drawStill(c, panel)) {
     turnRecord(c, w.Record, local, p);
+    // A full paint clears it again once it has drawn the rest.
+    c.InBack = p.Source == &w.Back;
+    c.BackX = bx;
+    c.BackY = by;
+    c.Local = local;
+    c.Scale = p.S;
   } else {
     Painter cp = painterOnBacking(c.Surface, nullptr, Rect{}, p.S);
     // Opaque, so that the copy below replaces what lay in the box.
@@ -357,7 +410,8 @@ bool turntableLayers(Painter& p, const Window& w, Box b) {
 bool turntableActive(const Application& app, const Window& w) {
   return w.Kind == MediaKind::Music && !w.Fullscreen && !w.Closing && app.Ready && w.State == 3 &&
          w.Art == nullptr && CurrentTrack(w) != nullptr && !platform::IsMinimized(w.Hwnd) &&
-         turntableAvailable();
+         // A composite is made only from all five layers, which stay read.
+         (w.RecordComposite.Width > 0 || turntableAvailable());
 }
 
 void TurntableTick(Application& app, Window& w, recordMotion::TimePoint now) {
@@ -366,7 +420,7 @@ void TurntableTick(Application& app, Window& w, recordMotion::TimePoint now) {
     return;
   }
   advance(w.Record, now);
-  invalidateBox(w, kDirtyArt, artRegion(w));
+  if (!turnInBack(w)) invalidateBox(w, kDirtyArt, artRegion(w));
 }
 
 }  // namespace velton

@@ -52,10 +52,20 @@ struct recordComposite {
   // How far the label reaches from the middle; where the arm can draw at rest.
   double LabelRadius = 0;
   Rect ArmInk;
-  // What the last tick drew over the still picture, and whether the
-  // composite holds the still picture at all yet.
-  std::vector<Rect> Touched;
+  // What the last tick drew over the still picture, what it changed (that
+  // put back as well), and whether the composite holds the still picture at
+  // all yet.
+  std::vector<Rect> Touched, Changed;
   bool Primed = false;
+  // Where the last region repaint left the composite in the window's back
+  // picture (device pixels) and the box and scale it drew it for, so that a
+  // tick can turn the record there in place; a full paint clears InBack, as
+  // it may draw over the box afterwards.
+  int BackX = 0, BackY = 0;
+  Box Local;
+  double Scale = 1;
+  bool InBack = false;
+  bool ToldInPlace = false;  // the diagnostic line is written once per size
   int Width = 0, Height = 0;
 };
 
@@ -78,8 +88,10 @@ bool Turntable(Painter& p, Window& w, Box b);
 // The same straight onto the painter, without the composite.
 bool turntableLayers(Painter& p, const Window& w, Box b);
 
-// The turntable timer's tick at now: turns the record and repaints the art
-// region while the turntable shows and plays; otherwise puts the arm at rest.
+// The turntable timer's tick at now, while the turntable shows and plays:
+// turns the record, in the window's back picture where the last region
+// repaint left it, showing only the pixels that changed; otherwise through a
+// repaint of the art region. When it may not turn, puts the arm at rest.
 void TurntableTick(Application& app, Window& w, recordMotion::TimePoint now);
 // Whether the turntable animates now (the timer's condition).
 bool turntableActive(const Application& app, const Window& w);

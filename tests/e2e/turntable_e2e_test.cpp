@@ -67,6 +67,8 @@ TEST_F(TurntableE2ETest, TheRecordTurnsWhileACoverlessTrackPlaysAndStopsWhenPaus
   const int ay = g["Y"] + static_cast<int>(l.Art.Y + l.Art.H * 0.25);
   const int side = static_cast<int>(l.Art.W * 0.5);
   EXPECT_GE(changes(ax, ay, side, side), 5) << "the record does not turn";
+  // Straight to the screen, after the first region repaint.
+  EXPECT_TRUE(waitLog("turns in place")) << log();
   // Nothing else of the window is repainted meanwhile: the playlist stays.
   const int lx = g["X"] + static_cast<int>(l.ListCard.X), ly = g["Y"] + 80;
   EXPECT_EQ(changes(lx, ly, static_cast<int>(l.ListCard.W), 200, 3), 0);

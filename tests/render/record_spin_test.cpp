@@ -120,5 +120,31 @@ TEST(RecordSpinTest, TheInkRadiusHoldsEveryDrawnPixel) {
   EXPECT_NEAR(inkRadius(picture.view, 20, 20), std::hypot(10.5, 0.5) + M_SQRT1_2, 1e-9);
 }
 
+TEST(RecordSpinTest, OverlappingRectanglesAreFoldedTogetherAndApartOnesKept) {
+  const struct {
+    const char* what;
+    std::vector<Rect> in, out;
+  } cases[] = {
+      {"the same square twice", {{10, 10, 60, 60}, {10, 10, 60, 60}}, {{10, 10, 60, 60}}},
+      {"shifted by a pixel", {{10, 10, 60, 60}, {11, 10, 61, 60}}, {{10, 10, 61, 60}}},
+      {"one inside another", {{12, 12, 20, 20}, {10, 10, 60, 60}}, {{10, 10, 60, 60}}},
+      {"apart", {{0, 0, 10, 10}, {50, 50, 60, 60}}, {{0, 0, 10, 10}, {50, 50, 60, 60}}},
+      // Two corners of a square: their bounding box would copy twice as much.
+      {"diagonal neighbours", {{0, 0, 10, 10}, {8, 8, 18, 18}}, {{0, 0, 10, 10}, {8, 8, 18, 18}}},
+      {"empty ones dropped", {{5, 5, 5, 9}, {0, 0, 4, 4}}, {{0, 0, 4, 4}}},
+  };
+  for (const auto& c : cases) {
+    std::vector<Rect> rects = c.in;
+    rects.resize(mergeOverlapping(rects.data(), rects.size()));
+    ASSERT_EQ(rects.size(), c.out.size()) << c.what;
+    for (size_t i = 0; i < rects.size(); ++i) {
+      EXPECT_EQ(rects[i].Left, c.out[i].Left) << c.what;
+      EXPECT_EQ(rects[i].Top, c.out[i].Top) << c.what;
+      EXPECT_EQ(rects[i].Right, c.out[i].Right) << c.what;
+      EXPECT_EQ(rects[i].Bottom, c.out[i].Bottom) << c.what;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace velton

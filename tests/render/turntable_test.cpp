@@ -354,5 +354,82 @@ TEST_F(TurntableTimerTest, EachTickTurnsTheRecordAndInvalidatesOnlyTheArtRegion)
   EXPECT_EQ(w.Record.RecordAngle, angle);
 }
 
+// Once a region repaint has put the record in the back picture, each tick
+// turns it there without a paint and hands the window the pixels that
+// changed; the picture stays the one a region repaint draws at that moment.
+TEST_F(TurntableTimerTest, AfterARegionRepaintTicksTurnTheRecordInPlace) {
+  Window& w = music();
+  const auto* rec = headless::Find(w.Hwnd);
+  for (double scale : {1.0, 1.25, 2.0}) {
+    SCOPED_TRACE(scale);
+    w.Scale = scale;
+    w.Record = recordMotion{};
+    paintBacking screen;
+    ASSERT_TRUE(ensure(screen, std::lround(1000 * scale), std::lround(600 * scale)));
+    auto paint = [&](Rect damage) {
+      Painter target = painterOnBacking(screen, nullptr, Rect{}, 1);
+      Paint(app(), w, target, damage);
+      Finish(target);
+    };
+    paint(Rect{0, 0, screen.Width, screen.Height});
+    ASSERT_GT(w.ArtBox.W, 0);
+    const Rect art = deviceRect(w.ArtBox, scale);
+    // The first tick after a full paint repaints the region.
+    auto now = kStart;
+    w.PaintDirty = 0;
+    TurntableTick(app(), w, now);
+    EXPECT_EQ(w.PaintDirty, kDirtyArt);
+    EXPECT_FALSE(w.RecordComposite.InBack);
+    paint(deviceRect(artRegion(w), scale));
+    ASSERT_TRUE(w.RecordComposite.InBack);
+    const size_t invalidated = rec->InvalidatedRects.size();
+    // Ticks through the first twitch of the arm (3.2 s), at 16 ms.
+    for (int i = 1; i <= 220; ++i) {
+      now += 16ms;
+      const size_t shown = rec->ShownRects.size();
+      // Every pixel a tick changes is among those shown; checked on every
+      // tick of the twitch and on some others.
+      const bool check = i % 9 == 0 || (i >= 195 && i <= 215);
+      const std::vector<uint32_t> before = check ? BackingPixels(w.Back) : std::vector<uint32_t>{};
+      TurntableTick(app(), w, now);
+      ASSERT_EQ(w.PaintDirty, 0) << "tick " << i;
+      ASSERT_GT(rec->ShownRects.size(), shown);
+      for (size_t k = shown; k < rec->ShownRects.size(); ++k) {
+        const Rect& r = rec->ShownRects[k];
+        EXPECT_TRUE(r.Left >= art.Left && r.Top >= art.Top && r.Right <= art.Right &&
+                    r.Bottom <= art.Bottom)
+            << r.Left << "," << r.Top << " " << r.Right << "," << r.Bottom;
+      }
+      if (!check) continue;
+      const std::vector<uint32_t> after = BackingPixels(w.Back);
+      for (int y = 0; y < w.Back.Height; ++y) {
+        for (int x = 0; x < w.Back.Width; ++x) {
+          const size_t at = static_cast<size_t>(y) * w.Back.Width + x;
+          if (after[at] == before[at]) continue;
+          bool covered = false;
+          for (size_t k = shown; k < rec->ShownRects.size() && !covered; ++k) {
+            const Rect& r = rec->ShownRects[k];
+            covered = x >= r.Left && x < r.Right && y >= r.Top && y < r.Bottom;
+          }
+          ASSERT_TRUE(covered) << "tick " << i << " changed " << x << "," << y << " unshown";
+        }
+      }
+    }
+    EXPECT_GT(w.Record.ArmTwitchCount, 0);
+    EXPECT_EQ(rec->InvalidatedRects.size(), invalidated);
+    // The same moment drawn by a region repaint.
+    const std::vector<uint32_t> turned = BackingPixels(w.Back);
+    w.PaintDirty = kDirtyArt;
+    paint(deviceRect(artRegion(w), scale));
+    EXPECT_TRUE(BackingPixels(w.Back) == turned) << "a region repaint draws another picture";
+    // A full paint may draw over the box: the next tick repaints the region.
+    Refresh(app(), w);
+    paint(Rect{0, 0, screen.Width, screen.Height});
+    EXPECT_FALSE(w.RecordComposite.InBack);
+    TurntableTick(app(), w, now + 16ms);
+    EXPECT_EQ(w.PaintDirty, kDirtyArt);
+  }
+}
+
 }  // namespace
 }  // namespace velton

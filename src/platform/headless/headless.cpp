@@ -454,6 +454,14 @@ void InvalidateWindowRect(WindowHandle h, Rect r) {
   if (headless::WindowRecord* w = live(h)) w->InvalidatedRects.push_back(r);
 }
 
+bool ShowClientPixels(WindowHandle h, const uint8_t* pixels, int, int, int, const Rect* rects,
+                      size_t count) {
+  headless::WindowRecord* w = live(h);
+  if (w == nullptr || pixels == nullptr) return false;
+  w->ShownRects.insert(w->ShownRects.end(), rects, rects + count);
+  return true;
+}
+
 void PaintChildNow(WindowHandle child) {
   InvalidateWindow(child);
 }

@@ -38,6 +38,7 @@ struct WindowRecord {
   int Presented = 0;                   // times brought to the front
   int Invalidated = 0;                 // repaint requests
   std::vector<Rect> InvalidatedRects;  // partial repaint requests, device pixels
+  std::vector<Rect> ShownRects;        // put on the screen outside a paint, device pixels
   double Scale = 1;
   std::map<int, int> Timers;  // id -> period in ms
 };

@@ -25,6 +25,7 @@ struct NativeWindow {
   bool Fullscreen = false;      // covers its monitor (SetFullscreen)
   GdkCursor* Cursor = nullptr;  // shown over the area now; owned by the cursor cache
   std::map<int, guint> Timers;
+  void* PixelsGC = nullptr;  // the X graphics context of ShowClientPixels, made on first use
 };
 
 // A child window: one drawing area in its parent's fixed container.

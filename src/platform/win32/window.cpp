@@ -348,6 +348,12 @@ void InvalidateWindowRect(WindowHandle h, Rect r) {
   InvalidateRect(hwnd(h), &rc, FALSE);
 }
 
+// A paint here costs a BitBlt from the window's retained picture, which is
+// what the caller falls back to.
+bool ShowClientPixels(WindowHandle, const uint8_t*, int, int, int, const Rect*, size_t) {
+  return false;
+}
+
 double WindowScale(WindowHandle h) {
   return win32::scaleOf(find(h) != nullptr ? hwnd(h) : nullptr);
 }
