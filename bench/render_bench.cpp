@@ -1,7 +1,8 @@
 // Drawing costs on one core: a full paint of a 1920 x 1080 window (title
 // bar, footer and a set of widgets with Japanese text), the wave region
 // repaint, presenting a damaged rectangle from the back buffer, one
-// turntable tick (through a region repaint and in place) and one presented visualizer frame. Each at scale 1 and 2 (the argument).
+// turntable tick (through a region repaint and in place) and one presented
+// visualizer frame. Each at scale 1 and 2 (the argument).
 #include <benchmark/benchmark.h>
 
 #include <chrono>

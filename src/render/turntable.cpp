@@ -101,7 +101,7 @@ Rect grown(Rect r, int by) {
 }
 
 // Finds what a turn leaves as it is: where the disc changes once turned,
-// how far the label reaches, and whether the arm at rest can stay still.
+// and how far the label reaches.
 void findStill(recordComposite& c) {
   pixelPlane disc = planeOf(c.Scaled[1]);
   std::vector<uint32_t> spare(static_cast<size_t>(c.Width) * c.Height);
@@ -112,11 +112,6 @@ void findStill(recordComposite& c) {
   // Beyond a quarter of the picture, turning it whole costs no more.
   c.DiscTurnsWhole = c.DiscCells.Count * 4 > c.DiscCells.Columns * c.DiscCells.Rows;
   c.LabelRadius = inkRadius(planeOf(c.Scaled[3]), c.Width / 2.0, c.Height / 2.0);
-  // The arm at rest stands in the still picture unless the turning label
-  // may reach under it.
-  const double label = c.LabelRadius + 2;
-  c.ArmStill =
-      empty(meet(grown(c.ArmInk, 4), aroundPoint(PointF{c.Width / 2.0, c.Height / 2.0}, label)));
   c.Touched.reserve(static_cast<size_t>(c.DiscCells.Count) * 2 + 4);
   c.Changed.reserve(c.Touched.capacity() * 2 + 1);
   Diag("turntable %dx%d: the disc changes in %d of %d cells when turned%s", c.Width, c.Height,
@@ -186,7 +181,7 @@ bool drawStill(recordComposite& c, uint32_t panel) {
   drawn = draw(c.Bare, {1, 2}) && drawn;
   if (drawn) eraseMarks(c);
   copyBacking(c.Still, 0, 0, c.Bare, all);
-  if (c.ArmStill) drawn = draw(c.Still, {4}) && drawn;
+  drawn = draw(c.Still, {4}) && drawn;
   c.Panel = panel;
   c.Touched.clear();
   c.Primed = false;
@@ -195,10 +190,10 @@ bool drawStill(recordComposite& c, uint32_t panel) {
 }
 
 // The picture of one tick from the still pictures: the disc drawn again
-// only where its marks are now, the label turned
-// within the circle it reaches, and the arm when it twitches (or where the
-// label may cover it). Only what the last tick changed is put back from the
-// still picture first. The layers land where the painter puts them when it
+// only where its marks are now, the label turned within the circle it
+// reaches, and the arm where it lies over the label, or all of it when it
+// twitches. Only what the last tick changed is put back from the still
+// picture first. The layers land where the painter puts them when it
 // turns them (local: the box at the composite's origin with its sub-pixel
 // remainder; scale: the painter's).
 void turnRecord(recordComposite& c, const recordMotion& m, Box local, const Painter& scale) {
@@ -224,7 +219,7 @@ void turnRecord(recordComposite& c, const recordMotion& m, Box local, const Pain
   const bool twitching = m.ArmAngle != 0;
   // A twitch moves the arm by a pixel at most.
   const Rect armArea = grown(c.ArmInk, 3);
-  if (twitching && c.ArmStill) {
+  if (twitching) {
     copyArea(out, bare, armArea);
     c.Touched.push_back(armArea);
   }
@@ -237,14 +232,23 @@ void turnRecord(recordComposite& c, const recordMotion& m, Box local, const Pain
       copyArea(out, under, r);
       turnOver(out, disc, record, r, middle, kAnywhere);
       layOver(out, highlight, r);
-      if (c.ArmStill && !twitching) layOver(out, arm, meet(r, c.ArmInk));
+      if (!twitching) layOver(out, arm, meet(r, c.ArmInk));
       c.Touched.push_back(r);
     }
   }
   const double reach = c.LabelRadius + 1;
   const Rect labelArea = aroundPoint(middle, reach);
+  // Where the arm at rest lies over the label's square, everything under
+  // the arm is drawn again, so that the arm lands over the turned label once.
+  const Rect underArm = twitching ? Rect{} : meet(labelArea, c.ArmInk);
+  if (!empty(underArm)) {
+    copyArea(out, under, underArm);
+    turnOver(out, disc, record, underArm, middle, kAnywhere);
+    layOver(out, highlight, underArm);
+  }
   turnOver(out, label, record, labelArea, middle, reach);
   c.Touched.push_back(labelArea);
+  if (!empty(underArm)) layOver(out, arm, underArm);
   if (twitching) {
     const Corners turned = TurnedCorners(scale, local, m.ArmAngle, kArmPivotX, kArmPivotY);
     const PointF pivot{turned.TopLeft.X + kArmPivotX * (turned.TopRight.X - turned.TopLeft.X) +
@@ -253,9 +257,6 @@ void turnRecord(recordComposite& c, const recordMotion& m, Box local, const Pain
                            kArmPivotY * (turned.BottomLeft.Y - turned.TopLeft.Y)};
     turnOver(out, arm, turned, armArea, pivot, kAnywhere);
     c.Touched.push_back(armArea);
-  } else if (!c.ArmStill) {
-    layOver(out, arm, c.ArmInk);
-    c.Touched.push_back(c.ArmInk);
   }
   c.Changed.insert(c.Changed.end(), c.Touched.begin(), c.Touched.end());
   backingWritten(c.Surface);

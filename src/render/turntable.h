@@ -41,10 +41,9 @@ struct recordComposite {
   // What a turn leaves as it is, drawn once over the panel colour Panel:
   // the deck alone (Under, beneath the disc's marks when they are drawn
   // again), with the disc at rest and the highlight (Bare), and with the
-  // arm at rest too (Still) when the label cannot reach under it (ArmStill).
+  // arm at rest too (Still).
   paintBacking Under, Bare, Still;
   uint32_t Panel = 0;
-  bool ArmStill = false;
   // Where the disc looks different once turned; a disc that does so almost
   // everywhere is turned whole, as are the other layers then.
   turningCells DiscCells;

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cmath>
 #include <filesystem>
+#include <functional>
 
 #include "app/player_fixture.h"
 #include "app/window_proc.h"
@@ -113,28 +114,41 @@ struct TurntableArtTest : PublishedAppTest {
   }
 };
 
-// A folder beside a stand-in executable with the built layers, the disc
-// replaced by one drawn here.
-std::string layersWithDisc(const testing::TempDir& exe, RecordMarks marks) {
+// A folder beside a stand-in executable with the built layers, one of them
+// replaced by a picture drawn here.
+std::string layersWith(const testing::TempDir& exe, const std::string& layer,
+                       const std::function<void(Painter&)>& draw) {
   std::filesystem::create_directories(exe / "assets/turntable");
   for (const char* name : kTurntableLayerNames) {
     std::filesystem::copy_file(std::string(VELTON_ART_DIR) + "/turntable/" + name + ".png",
                                exe / "assets/turntable/" + name + ".png");
   }
-  paintBacking disc;
-  ensure(disc, 512, 512);
-  Painter p = painterOnBacking(disc, nullptr, Rect{}, 1);
-  drawRecord(p, marks, 512);
+  paintBacking picture;
+  ensure(picture, 512, 512);
+  Painter p = painterOnBacking(picture, nullptr, Rect{}, 1);
+  draw(p);
   Finish(p);
-  const std::string path = exe / "assets/turntable/record_disc.png";
+  const std::string path = exe / ("assets/turntable/" + layer + ".png");
   std::filesystem::remove(path);
-  EXPECT_TRUE(WriteBackingPNG(disc, path));
+  EXPECT_TRUE(WriteBackingPNG(picture, path));
   return exe.path;
+}
+
+std::string layersWithDisc(const testing::TempDir& exe, RecordMarks marks) {
+  return layersWith(exe, "record_disc", [marks](Painter& p) { drawRecord(p, marks, 512); });
+}
+
+// A label so wide that the arm at rest lies over it, with a mark that turns.
+std::string layersWithWideLabel(const testing::TempDir& exe) {
+  return layersWith(exe, "record_label", [](Painter& p) {
+    Ellipse(p, 0xFFD9553B, false, Box{256 - 160, 256 - 160, 320, 320}, 1);
+    Ellipse(p, 0xFF2A2F36, false, Box{256 + 90, 256 - 20, 40, 40}, 1);
+  });
 }
 
 TEST_F(TurntableArtTest, TheCompositeDrawsWhatTheLayersDrawnStraightDraw) {
   ASSERT_TRUE(turntableAvailable()) << TurntableFolder();
-  testing::TempDir symmetric, spokes, half;
+  testing::TempDir symmetric, spokes, half, wide;
   const std::string built = app.ExeDir;
   // The built disc has faint spokes, the first stand-in none (nothing of
   // it is turned), the last one half painted over (it is turned whole).
@@ -148,12 +162,15 @@ TEST_F(TurntableArtTest, TheCompositeDrawsWhatTheLayersDrawnStraightDraw) {
       {"symmetric", layersWithDisc(symmetric, RecordMarks::none), false, 0, 0},
       {"spokes", layersWithDisc(spokes, RecordMarks::spokes), false, 1, 120},
       {"half", layersWithDisc(half, RecordMarks::half), true, 0, 10000},
+      {"wide label", layersWithWideLabel(wide), false, 1, 120},
   };
   for (const auto& d : discs) {
     app.ExeDir = d.exe;
     close(w.RecordComposite);
-    for (double scale : {1.0, 2.0}) {
-      SCOPED_TRACE(std::string(d.what) + " at " + std::to_string(scale));
+    // With the arm twitching and at rest.
+    for (auto [scale, arm] : {std::pair{1.0, 0.3}, {2.0, 0.3}, {1.0, 0.0}, {2.0, 0.0}}) {
+      SCOPED_TRACE(std::string(d.what) + " at " + std::to_string(scale) + ", arm at " +
+                   std::to_string(arm));
       const Box box{20.3, 20.6, 190, 190};
       Canvas composite(460, 460, scale), direct(460, 460, scale);
       // Ticks at other angles first: what they drew is put back.
@@ -162,7 +179,7 @@ TEST_F(TurntableArtTest, TheCompositeDrawsWhatTheLayersDrawnStraightDraw) {
         w.Record.ArmAngle = angle == 120 ? 0.2 : 0;
         EXPECT_TRUE(Turntable(composite.p, w, box));
       }
-      w.Record.ArmAngle = 0.3;
+      w.Record.ArmAngle = arm;
       EXPECT_TRUE(Turntable(composite.p, w, box));
       Fill(direct.p, box, PaletteColour(palette::panel));
       EXPECT_TRUE(turntableLayers(direct.p, w, box));
@@ -197,6 +214,23 @@ TEST_F(TurntableArtTest, TheCompositeDrawsWhatTheLayersDrawnStraightDraw) {
       }
       EXPECT_LT(double(sum) / (3.0 * n), 3.0);
       EXPECT_LT(far, n / 100);
+      // Nor is any small patch far off on average: a piece of a layer left
+      // out (the arm where it lies over the label) shows there.
+      int worstPatch = 0;
+      for (int by = r.Top; by + 8 <= r.Bottom; by += 4) {
+        for (int bx = r.Left; bx + 8 <= r.Right; bx += 4) {
+          int patch = 0;
+          for (int y = by; y < by + 8; ++y) {
+            for (int x = bx; x < bx + 8; ++x) {
+              for (int shift : {0, 8, 16})
+                patch +=
+                    std::abs(channel(composite.at(x, y), shift) - channel(direct.at(x, y), shift));
+            }
+          }
+          worstPatch = std::max(worstPatch, patch / (3 * 64));
+        }
+      }
+      EXPECT_LT(worstPatch, 32);
       // The composite is opaque over the whole box, with nothing outside it.
       EXPECT_EQ(composite.at(r.Left - 2, r.Top + 50), 0xFFFFFFFFu);
       EXPECT_EQ(composite.at(r.Right + 1, r.Top + 50), 0xFFFFFFFFu);
