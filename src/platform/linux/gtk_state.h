@@ -25,7 +25,8 @@ struct NativeWindow {
   bool Fullscreen = false;      // covers its monitor (SetFullscreen)
   GdkCursor* Cursor = nullptr;  // shown over the area now; owned by the cursor cache
   std::map<int, guint> Timers;
-  void* PixelsGC = nullptr;  // the X graphics context of ShowClientPixels, made on first use
+  // What ShowClientPixels keeps between calls (gtk_pixels.cpp).
+  struct PixelPath* Pixels = nullptr;
 };
 
 // A child window: one drawing area in its parent's fixed container.
@@ -82,6 +83,8 @@ gpointer tag(WindowHandle h);
 WindowHandle handleOf(gpointer data);
 // A point in GDK units relative to w, in window units.
 PointF windowPoint(GtkWidget* w, double x, double y);
+// Frees what ShowClientPixels made for the window.
+void releasePixels(NativeWindow& nw);
 // Paint events for the handle from the drawing area's "draw".
 void connectPaint(GtkWidget* area, WindowHandle h);
 // Delivers a Paint event for the widget drawn through cr (in GDK units): a
