@@ -109,8 +109,9 @@ void base(Painter& p) {
 }
 
 // The vinyl: concentric grooves in slightly different greys, a bright
-// lead-in ring and the run-out area; the faint marks at the edge are what
-// makes its turning visible outside the label.
+// lead-in ring and the run-out area. It is round through and through, as a
+// record is: its label shows the turn, and a tick has only the label to
+// turn (marks on the grooves would be turned too, at several times the cost).
 void disc(Painter& p) {
   Ellipse(p, 0xFF0E0F12, false, around(kCentre, kDisc), 1);
   for (int k = 0; k < 44; ++k) {
@@ -123,10 +124,6 @@ void disc(Painter& p) {
     ring(p, 0xFF070809, kCentre, r, r + 0.45);
   }
   ring(p, 0xFF2E3238, kCentre, kDisc - 1.0, kDisc - 0.6);
-  for (int k = 0; k < 3; ++k) {
-    const double a = 20 + k * 120;
-    wedge(p, 0x0CFFFFFF, kCentre, kDisc - 1.2, a, a + 6);
-  }
 }
 
 // The still sheen of the lamp above the record: two soft, opposite fans.

@@ -150,19 +150,20 @@ TEST_F(TurntableArtTest, TheCompositeDrawsWhatTheLayersDrawnStraightDraw) {
   ASSERT_TRUE(turntableAvailable()) << TurntableFolder();
   testing::TempDir symmetric, spokes, half, wide;
   const std::string built = app.ExeDir;
-  // The built disc has faint spokes, the first stand-in none (nothing of
-  // it is turned), the last one half painted over (it is turned whole).
+  // The built disc is round (nothing of it is turned), as is the first
+  // stand-in; the next has faint spokes, one is half painted over (it is
+  // turned whole), and the last comes with a label that reaches under the arm.
   const struct {
     const char* what;
     std::string exe;
     bool whole;
     int fewest, most;  // cells of the disc drawn again on a tick
   } discs[] = {
-      {"built", built, false, 1, 120},
+      {"built", built, false, 0, 0},
       {"symmetric", layersWithDisc(symmetric, RecordMarks::none), false, 0, 0},
       {"spokes", layersWithDisc(spokes, RecordMarks::spokes), false, 1, 120},
       {"half", layersWithDisc(half, RecordMarks::half), true, 0, 10000},
-      {"wide label", layersWithWideLabel(wide), false, 1, 120},
+      {"wide label", layersWithWideLabel(wide), false, 0, 0},
   };
   for (const auto& d : discs) {
     app.ExeDir = d.exe;
