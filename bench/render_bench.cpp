@@ -42,6 +42,18 @@ struct Scene {
   }
   ~Scene() { PublishApp(nullptr); }
 
+  // A track without cover art playing in the window painted whole, so that
+  // the turntable shows; a painter on the screen the window is on.
+  Painter playWithoutCover(benchmark::State& state) {
+    app.ExeDir = VELTON_BUILD_DIR;
+    w.Queue.Current = 0;
+    w.State = 3;
+    Painter target = painterOnBacking(screen, nullptr, Rect{}, 1);
+    Paint(app, w, target, Rect{0, 0, screen.Width, screen.Height});
+    if (!turntableAvailable()) state.SkipWithError("no turntable art beside the build");
+    return target;
+  }
+
   // The widgets a music screen shows besides the title bar and footer.
   void widgets(Painter& p) {
     TextStyle title;
@@ -149,12 +161,7 @@ void BM_MusicFullPaint10000(benchmark::State& state) {
 // of the back buffer redrawn from it, and that region presented.
 void BM_TurntableTick(benchmark::State& state) {
   Scene s(state.range(0) / 2.0);
-  s.app.ExeDir = VELTON_BUILD_DIR;
-  s.w.Queue.Current = 0;
-  s.w.State = 3;
-  Painter target = painterOnBacking(s.screen, nullptr, Rect{}, 1);
-  Paint(s.app, s.w, target, Rect{0, 0, s.screen.Width, s.screen.Height});
-  if (!turntableAvailable()) state.SkipWithError("no turntable art beside the build");
+  Painter target = s.playWithoutCover(state);
   const Rect damage = deviceRect(artRegion(s.w), s.w.Scale);
   for (auto _ : state) {
     s.w.Record.RecordAngle = std::fmod(s.w.Record.RecordAngle + 0.8, 360);
@@ -169,12 +176,7 @@ void BM_TurntableTick(benchmark::State& state) {
 // pixels are handed to the window system, which here has no window).
 void BM_TurntableTickInPlace(benchmark::State& state) {
   Scene s(state.range(0) / 2.0);
-  s.app.ExeDir = VELTON_BUILD_DIR;
-  s.w.Queue.Current = 0;
-  s.w.State = 3;
-  Painter target = painterOnBacking(s.screen, nullptr, Rect{}, 1);
-  Paint(s.app, s.w, target, Rect{0, 0, s.screen.Width, s.screen.Height});
-  if (!turntableAvailable()) state.SkipWithError("no turntable art beside the build");
+  Painter target = s.playWithoutCover(state);
   paintMusicRegions(s.app, s.w, kDirtyArt);
   if (!s.w.RecordComposite.InBack) state.SkipWithError("the record is not in the back picture");
   auto now = std::chrono::steady_clock::now();
