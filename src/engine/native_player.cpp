@@ -251,8 +251,11 @@ void playerTask::seek(const PlayerCommand& cmd) {
     pendingSeek = target;
   }
   // Only a seek made while playing goes on playing; from anywhere else the
-  // user is looking for a place, not asking for sound.
-  pausePending = before != kPlaying;
+  // user is looking for a place, not asking for sound. An end the window has
+  // not shown counts as playing: a key held through the end of a track sends
+  // seeks whose newer serials drop the end's report, and the track would
+  // otherwise stay paused at its end instead of ending and moving on.
+  pausePending = before != kPlaying && !(before == kEnded && cmd.Playing);
 }
 
 // The engine's Ogg demuxer lands a seek by time far from its target (60 s

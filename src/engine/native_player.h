@@ -30,6 +30,7 @@ struct PlayerCommand {
   bool Hardware = false;  // "load": hardware decoding allowed
   int Gen = 0;            // "load", "stop"
   int ID = 0;             // "subtrack", "audiotrack"
+  bool Playing = false;   // "seek": the window shows the track playing
 };
 
 // A command that carries at most a value ("pause", "volume", "rate" ...).

@@ -320,6 +320,7 @@ void SeekTo(Application& app, Window& w, int64_t ms) {
   seek.Action = "seek";
   seek.Value = static_cast<double>(target);
   seek.SeekSerial = w.VisualSeekSerial;
+  seek.Playing = w.State == 3;
   w.Player->Send(std::move(seek));
   Diag("seek %lld ms in \"%s\"", static_cast<long long>(target), title(w));
   RefreshProgress(app, w);

@@ -314,6 +314,23 @@ TEST_F(NativePlayerTest, SeekAfterTheEndReopensSeeksAndPauses) {
   EXPECT_EQ(rec.at(*next).State, 4);
 }
 
+// A key held through the end of a track: the engine has ended it, but the
+// window dropped that report for the newer seek and still shows it playing.
+// The seek plays on from its place, so the track ends again and is reported.
+TEST_F(NativePlayerTest, SeekAfterAnEndTheWindowHasNotShownPlaysOn) {
+  auto p = start(true);
+  playToEnd(*p, 1, 1);
+  PlayerCommand seek = seekCmd(3000, 2);
+  seek.Playing = true;
+  p->Send(seek);
+  auto on = rec.waitFor([](const Snapshot& s) {
+    return s.SeekSerial == 2 && s.State == 3 && s.Time >= 3200;
+  });
+  ASSERT_TRUE(on);
+  for (const Snapshot& s : rec.since(*on))
+    EXPECT_NE(s.State, 4);
+}
+
 TEST_F(NativePlayerTest, SeekBeforePlaybackIsHeldUntilItPlaysThenPauses) {
   auto p = start(true);
   p->Send(loadCmd(media->tone, 1));
