@@ -323,9 +323,8 @@ TEST_F(NativePlayerTest, SeekAfterAnEndTheWindowHasNotShownPlaysOn) {
   PlayerCommand seek = seekCmd(3000, 2);
   seek.Playing = true;
   p->Send(seek);
-  auto on = rec.waitFor([](const Snapshot& s) {
-    return s.SeekSerial == 2 && s.State == 3 && s.Time >= 3200;
-  });
+  auto on = rec.waitFor(
+      [](const Snapshot& s) { return s.SeekSerial == 2 && s.State == 3 && s.Time >= 3200; });
   ASSERT_TRUE(on);
   for (const Snapshot& s : rec.since(*on))
     EXPECT_NE(s.State, 4);
