@@ -273,6 +273,8 @@ bool turnInBack(Window& w) {
       c.BackX + c.Width > w.Back.Width || c.BackY + c.Height > w.Back.Height) {
     return false;
   }
+  const pixelPlane back = planeOf(w.Back), out = planeOf(c.Surface);
+  if (back.Pixels == nullptr) return false;
   Painter scale;
   scale.S = c.Scale;
   turnRecord(c, w.Record, c.Local, scale);
@@ -280,8 +282,6 @@ bool turnInBack(Window& w) {
     c.ToldInPlace = true;
     Diag("turntable %dx%d turns in place", c.Width, c.Height);
   }
-  const pixelPlane back = planeOf(w.Back), out = planeOf(c.Surface);
-  if (back.Pixels == nullptr) return false;
   const pixelPlane place{back.Pixels + static_cast<ptrdiff_t>(c.BackY) * back.Stride + c.BackX,
                          c.Width, c.Height, back.Stride};
   // What was put back and drawn again is mostly the same square (the label's).
