@@ -92,6 +92,7 @@ struct Window {
   // playlist
   int Scroll = 0, VisibleRows = 0;
   Box ListBox, WaveBox;
+  int RowsPainted = -1;  // rows the last full paint could be clicked on; for diagnostics
 
   // dragging
   std::string Dragging;  // "seek", "volume", "scrollbar", "row", "button:" + id; empty when idle

@@ -120,6 +120,15 @@ void fullPaint(Application& app, Window& w, Painter& target, Rect damage) {
   // What was drawn after the record may lie over its box; the next tick
   // repaints the region before any turns in place.
   w.RecordComposite.InBack = false;
+  if (DiagnosticsEnabled()) {
+    // A press can only land on a row the window has painted: tests wait for this.
+    const int rows = static_cast<int>(std::count_if(
+        w.Hits.begin(), w.Hits.end(), [](const Hit& h) { return h.ID.starts_with("row:"); }));
+    if (rows != w.RowsPainted && w.Kind == MediaKind::Music) {
+      Diag("rows painted %d in \"%s\"", rows, KindInfo(w.Kind).Title);
+    }
+    w.RowsPainted = rows;
+  }
   if (firstPaint) {
     firstPaint = false;
     Diag("first paint %.1f ms after start, window \"%s\"", MillisSinceStart(),

@@ -112,7 +112,7 @@ TEST_F(ClickE2ETest, FilesChosenInTheAddDialogJoinTheListAndPlayWhenNothingElseP
   // "add": the menu's first entry, then the file chooser.
   click(id, p.Add);
   ASSERT_TRUE(waitLog("diag: action add")) << log();
-  std::this_thread::sleep_for(500ms);
+  ASSERT_TRUE(waitLog("diag: menu shown")) << log();
   x.Run("xdotool key Down Return");
   const std::string chooser = waitWindow("ファイルを開く", 10s);
   ASSERT_FALSE(chooser.empty()) << "no file chooser came up";

@@ -41,6 +41,13 @@ struct InputE2ETest : AlbumE2E {
     std::this_thread::sleep_for(200ms);
     x.Run("xdotool key --window " + id + " " + name);
   }
+  // A right click where the pointer is, then the keys once the menu holds the keyboard.
+  void menuKeys(const std::string& keys) {
+    const size_t from = mark();
+    x.Run("xdotool click 3");
+    ASSERT_TRUE(waitLogAfter(from, "diag: menu shown")) << log();
+    x.Run("xdotool key " + keys);
+  }
 
   // Starts the player on the album and waits until the first track plays;
   // the window's X id, with the keyboard focus, or empty when it failed.
@@ -179,6 +186,7 @@ TEST_F(InputE2ETest, RowsMoveByDragAndLeaveThroughTheirMenu) {
   std::string err;
   ASSERT_TRUE(drop(id, {dir / "album"}, err)) << err;
   ASSERT_TRUE(waitLog("diag: queue 3 tracks in \"VELTON Music\"", 20s)) << log();
+  ASSERT_TRUE(waitLog("diag: rows painted 3 in \"VELTON Music\"")) << log();
 
   const Box first = rowLayout(p.List, 0).Row;
   at(id, first.X + 40, first.Y + first.H / 2);
@@ -194,17 +202,16 @@ TEST_F(InputE2ETest, RowsMoveByDragAndLeaveThroughTheirMenu) {
   const Box second = rowLayout(p.List, 1).Row;
   at(id, second.X + 40, second.Y + second.H / 2);
   std::this_thread::sleep_for(300ms);
-  x.Run("xdotool click 3");
-  std::this_thread::sleep_for(600ms);
-  x.Run("xdotool key Down Down Return");
+  menuKeys("Down Down Return");
   EXPECT_TRUE(waitLog("diag: action remove in \"VELTON Music\"")) << log();
+  ASSERT_TRUE(waitLog("diag: rows painted 2 in \"VELTON Music\"")) << log();
 
   // The playing row (01, now second) selected and deleted: nothing plays.
   // Then a row chosen with a click plays on the play button.
   at(id, second.X + 40, second.Y + second.H / 2);
   x.Run("xdotool click 1");
   key(id, "Delete");
-  std::this_thread::sleep_for(500ms);
+  ASSERT_TRUE(waitLog("diag: rows painted 1 in \"VELTON Music\"")) << log();
   at(id, first.X + 40, first.Y + first.H / 2);
   std::this_thread::sleep_for(500ms);
   x.Run("xdotool click 1");
@@ -229,9 +236,7 @@ TEST_F(InputE2ETest, TheVideoMenusListTheTracksAndSwitchTheAudio) {
   const auto menu = [&](const std::string& keys) {
     at(id, g["WIDTH"] / 2, 200);
     std::this_thread::sleep_for(300ms);
-    x.Run("xdotool click 3");
-    std::this_thread::sleep_for(600ms);
-    x.Run("xdotool key " + keys);
+    menuKeys(keys);
   };
   menu("Down Down Down Down Down Return");
   ASSERT_TRUE(waitLog("diag: audio menu in \"VELTON Video\"")) << log();
@@ -240,7 +245,8 @@ TEST_F(InputE2ETest, TheVideoMenusListTheTracksAndSwitchTheAudio) {
   EXPECT_NE(audio.find("\"無効\""), std::string::npos) << audio;
   EXPECT_NE(audio.find("eng"), std::string::npos) << audio;
   EXPECT_NE(audio.find("jpn"), std::string::npos) << audio;
-  std::this_thread::sleep_for(600ms);
+  // The window's menu, then the track menu.
+  ASSERT_TRUE(waitCount("diag: menu shown", 2)) << log();
   x.Run("xdotool key Down Down Down Return");  // the third entry: the second audio track
   ASSERT_TRUE(waitLog("diag: audiotrack ")) << log();
   std::smatch m;

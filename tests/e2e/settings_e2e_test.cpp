@@ -88,8 +88,9 @@ TEST_F(SettingsE2ETest, TheSettingsWindowChangesWhatThePlayerDoes) {
   const uint32_t dark = PaletteColour(palette::bg);
   EXPECT_EQ(pixel(music, 4, 300), dark);
   tab(settings, 0);
+  const size_t beforeMenu = mark();
   click(settings, kSettingsWidth - 222 + 97, 145 + 17);  // "visualtheme"
-  std::this_thread::sleep_for(600ms);
+  ASSERT_TRUE(waitLogAfter(beforeMenu, "diag: menu shown")) << log();
   x.Run("xdotool key Down Down Return");
   ASSERT_TRUE(waitLog("diag: theme 1")) << log();
   EXPECT_TRUE(fileHas("\"theme\": 1")) << settingsFile();

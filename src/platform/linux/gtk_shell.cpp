@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "base/diagnostics.h"
 #include "platform/linux/gtk_state.h"
 #include "platform/shell.h"
 
@@ -109,6 +110,8 @@ int Popup(WindowHandle owner, const std::vector<std::string>& items, int checked
   showAtPointer(GTK_MENU(menu), owner);
   // Without a pointer grab the menu never shows and would never deactivate.
   if (gtk_widget_get_visible(menu) && !gtk::state().QuitRequested) {
+    // The seat is grabbed by now: keys typed from here on reach the menu.
+    Diag("menu shown with %zu entries", items.size());
     gtk::ModalScope scope([menu] { gtk_menu_shell_cancel(GTK_MENU_SHELL(menu)); });
     g_main_loop_run(run.Loop);
   }
