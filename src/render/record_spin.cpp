@@ -64,7 +64,9 @@ inline uint32_t sample(const pixelPlane& p, int64_t u, int64_t v) {
     p01 = pixelAt(p, x, y + 1);
     p11 = pixelAt(p, x + 1, y + 1);
   }
-  if ((p00 | p10 | p01 | p11) == 0) return 0;
+  // Plain colour (most of a label, or nothing at all) needs no weighing:
+  // every weighing of a colour with itself gives it back.
+  if (p00 == p10 && p00 == p01 && p00 == p11) return p00;
   const uint64_t top = lerp(spread(p00), spread(p10), fx);
   const uint64_t bottom = lerp(spread(p01), spread(p11), fx);
   return gather(lerp(top, bottom, fy));
