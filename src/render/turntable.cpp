@@ -195,9 +195,11 @@ bool drawStill(recordComposite& c, uint32_t panel) {
 // twitches. Only what the last tick changed is put back from the still
 // picture first. The layers land where the painter puts them when it
 // turns them (local: the box at the composite's origin with its sub-pixel
-// remainder; scale: the painter's).
-void turnRecord(recordComposite& c, const recordMotion& m, Box local, const Painter& scale) {
-  const pixelPlane out = planeOf(c.Surface), still = planeOf(c.Still);
+// remainder; scale: the painter's). out is the composite's own surface, or
+// its place in the window's back picture.
+void turnRecord(recordComposite& c, const recordMotion& m, Box local, const Painter& scale,
+                pixelPlane out) {
+  const pixelPlane still = planeOf(c.Still);
   const pixelPlane under = planeOf(c.Under), bare = planeOf(c.Bare);
   const pixelPlane disc = planeOf(c.Scaled[1]), highlight = planeOf(c.Scaled[2]);
   const pixelPlane label = planeOf(c.Scaled[3]), arm = planeOf(c.Scaled[4]);
@@ -259,7 +261,6 @@ void turnRecord(recordComposite& c, const recordMotion& m, Box local, const Pain
     c.Touched.push_back(armArea);
   }
   c.Changed.insert(c.Changed.end(), c.Touched.begin(), c.Touched.end());
-  backingWritten(c.Surface);
 }
 
 // Turns the record in the window's back picture and puts the pixels that
@@ -273,24 +274,27 @@ bool turnInBack(Window& w) {
       c.BackX + c.Width > w.Back.Width || c.BackY + c.Height > w.Back.Height) {
     return false;
   }
-  const pixelPlane back = planeOf(w.Back), out = planeOf(c.Surface);
+  const pixelPlane back = planeOf(w.Back);
   if (back.Pixels == nullptr) return false;
   Painter scale;
   scale.S = c.Scale;
-  turnRecord(c, w.Record, c.Local, scale);
+  // The back picture holds what the region repaint drew, so what the
+  // surface had drawn over the still picture is there as well: the tick
+  // turns the record in the back picture itself, and the surface is stale
+  // from here on.
+  const pixelPlane place{back.Pixels + static_cast<ptrdiff_t>(c.BackY) * back.Stride + c.BackX,
+                         c.Width, c.Height, back.Stride};
+  c.TouchedInBack = true;
+  turnRecord(c, w.Record, c.Local, scale, place);
+  backingWritten(w.Back);
   if (!c.ToldInPlace) {
     c.ToldInPlace = true;
     Diag("turntable %dx%d turns in place", c.Width, c.Height);
   }
-  const pixelPlane place{back.Pixels + static_cast<ptrdiff_t>(c.BackY) * back.Stride + c.BackX,
-                         c.Width, c.Height, back.Stride};
   // What was put back and drawn again is mostly the same square (the label's).
   c.Changed.resize(mergeOverlapping(c.Changed.data(), c.Changed.size()));
-  for (Rect& r : c.Changed) {
-    copyArea(place, out, r);
+  for (Rect& r : c.Changed)
     r = Rect{r.Left + c.BackX, r.Top + c.BackY, r.Right + c.BackX, r.Bottom + c.BackY};
-  }
-  backingWritten(w.Back);
   if (!platform::ShowClientPixels(w.Hwnd, reinterpret_cast<const uint8_t*>(back.Pixels),
                                   back.Stride * 4, w.Back.Width, w.Back.Height, c.Changed.data(),
                                   c.Changed.size())) {
@@ -365,7 +369,7 @@ void close(recordComposite& c) {
   close(c.Surface);
   c.DiscCells = turningCells{};
   c.DiscTurnsWhole = true;
-  c.InBack = c.ToldInPlace = false;
+  c.InBack = c.ToldInPlace = c.TouchedInBack = false;
   c.Width = c.Height = 0;
 }
 
@@ -378,7 +382,11 @@ bool Turntable(Painter& p, Window& w, Box b) {
   const Box local{b.X - bx / p.S, b.Y - by / p.S, b.W, b.H};
   c.InBack = false;
   if (!c.DiscTurnsWhole && drawStill(c, panel)) {
-    turnRecord(c, w.Record, local, p);
+    // After ticks in the back picture the surface holds an older picture.
+    if (c.TouchedInBack) c.Primed = false;
+    c.TouchedInBack = false;
+    turnRecord(c, w.Record, local, p, planeOf(c.Surface));
+    backingWritten(c.Surface);
     // A full paint clears it again once it has drawn the rest.
     c.InBack = p.Source == &w.Back;
     c.BackX = bx;

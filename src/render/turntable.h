@@ -56,6 +56,7 @@ struct recordComposite {
   // all yet.
   std::vector<Rect> Touched, Changed;
   bool Primed = false;
+  bool TouchedInBack = false;  // the last tick drew in the back picture, not the surface
   // Where the last region repaint left the composite in the window's back
   // picture (device pixels) and the box and scale it drew it for, so that a
   // tick can turn the record there in place; a full paint clears InBack, as
