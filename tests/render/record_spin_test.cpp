@@ -113,6 +113,41 @@ TEST(RecordSpinTest, TheCellsATurnChangesAreTheMarksOfTheDisc) {
   }
 }
 
+// The filter weighs each channel in whole numbers: across each row of
+// pixels first, then between the rows, each step rounded down.
+TEST(RecordSpinTest, TheFilterWeighsEachChannelInWholeNumbers) {
+  const uint32_t colours[][4] = {
+      {0xFF102030, 0xFFF0E0D0, 0xFF7F8081, 0xFF00FF00},
+      {0xFFFFFFFF, 0xFF000000, 0xFF000000, 0xFFFFFFFF},
+      {0x80402010, 0xFF123456, 0x00000000, 0xC0A0B0C0},
+  };
+  for (const auto& c : colours) {
+    Plane picture(2, 2);
+    picture.at(0, 0) = c[0];
+    picture.at(1, 0) = c[1];
+    picture.at(0, 1) = c[2];
+    picture.at(1, 1) = c[3];
+    for (uint32_t fx : {0u, 1u, 77u, 128u, 200u, 255u}) {
+      for (uint32_t fy : {0u, 3u, 128u, 254u}) {
+        // Shifted so that the first pixel's centre samples at (fx, fy) / 256.
+        const double ox = -(fx / 256.0), oy = -(fy / 256.0);
+        const Corners at{{ox, oy}, {ox + 2, oy}, {ox, oy + 2}};
+        Plane out(1, 1, 0);
+        turnOver(out.view, picture.view, at, Rect{0, 0, 1, 1}, PointF{0.5, 0.5}, 10);
+        uint32_t want = 0;
+        for (int shift = 0; shift < 32; shift += 8) {
+          const auto ch = [&](int i) { return (c[i] >> shift) & 0xFF; };
+          const uint32_t top = (ch(0) * (256 - fx) + ch(1) * fx) >> 8;
+          const uint32_t bottom = (ch(2) * (256 - fx) + ch(3) * fx) >> 8;
+          want |= ((top * (256 - fy) + bottom * fy) >> 8) << shift;
+        }
+        EXPECT_EQ(out.at(0, 0), want)
+            << std::hex << c[0] << " fx " << std::dec << fx << " fy " << fy;
+      }
+    }
+  }
+}
+
 TEST(RecordSpinTest, TheInkRadiusHoldsEveryDrawnPixel) {
   Plane picture(40, 40);
   EXPECT_EQ(inkRadius(picture.view, 20, 20), 0);
