@@ -466,5 +466,44 @@ TEST_F(TurntableTimerTest, AfterARegionRepaintTicksTurnTheRecordInPlace) {
   }
 }
 
+// Ticks in place leave the composite's own surface behind: a region repaint
+// drawn while the arm twitched, then ticks in place until it rests, and the
+// next region repaint must not keep the twitching arm of the first.
+TEST_F(TurntableTimerTest, ARegionRepaintAfterTicksInPlaceDrawsTheMomentAfresh) {
+  Window& w = music();
+  paintBacking screen;
+  ASSERT_TRUE(ensure(screen, 1000, 600));
+  auto paint = [&](Rect damage) {
+    Painter target = painterOnBacking(screen, nullptr, Rect{}, 1);
+    Paint(app(), w, target, damage);
+    Finish(target);
+  };
+  paint(Rect{0, 0, screen.Width, screen.Height});
+  const Rect region = deviceRect(artRegion(w), 1);
+  auto now = kStart;
+  // Each tick as the window runs it: a region repaint whenever one is asked for.
+  auto tick = [&] {
+    now += 16ms;
+    TurntableTick(app(), w, now);
+    if (w.PaintDirty != 0) paint(region);
+  };
+  // Near the height of a twitch, where the arm lies a pixel off.
+  while (w.Record.ArmAngle < 0.8 * kArmTwitchDegrees && now < kStart + 10s)
+    tick();
+  ASSERT_GE(w.Record.ArmAngle, 0.8 * kArmTwitchDegrees) << "the arm never twitched";
+  w.PaintDirty = kDirtyArt;
+  paint(region);  // the surface now holds the twitching arm
+  ASSERT_TRUE(w.RecordComposite.InBack);
+  while (w.Record.ArmAngle != 0)
+    tick();
+  for (int i = 0; i < 5; ++i)
+    tick();
+  ASSERT_TRUE(w.RecordComposite.InBack) << "the ticks did not turn the record in place";
+  const std::vector<uint32_t> turned = BackingPixels(w.Back);
+  w.PaintDirty = kDirtyArt;
+  paint(region);
+  EXPECT_TRUE(BackingPixels(w.Back) == turned) << "a region repaint draws another picture";
+}
+
 }  // namespace
 }  // namespace velton
