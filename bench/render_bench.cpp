@@ -188,6 +188,28 @@ void BM_TurntableTickInPlace(benchmark::State& state) {
   Finish(target);
 }
 
+// The same tick with the caches emptied before it, as the player meets it
+// 16 ms after the last one, when other work has had the processor.
+void BM_TurntableTickInPlaceCold(benchmark::State& state) {
+  Scene s(state.range(0) / 2.0);
+  Painter target = s.playWithoutCover(state);
+  paintMusicRegions(s.app, s.w, kDirtyArt);
+  if (!s.w.RecordComposite.InBack) state.SkipWithError("the record is not in the back picture");
+  std::vector<uint8_t> other(size_t(32) << 20);
+  auto now = std::chrono::steady_clock::now();
+  for (auto _ : state) {
+    state.PauseTiming();
+    for (size_t i = 0; i < other.size(); i += 64)
+      other[i] = static_cast<uint8_t>(other[i] + 1);
+    benchmark::DoNotOptimize(other.data());
+    state.ResumeTiming();
+    now += std::chrono::milliseconds(16);
+    TurntableTick(s.app, s.w, now);
+  }
+  if (!s.w.RecordComposite.InBack || s.w.PaintDirty != 0) state.SkipWithError("a tick repainted");
+  Finish(target);
+}
+
 // The settings window at its opening size, one page after another (a tab
 // switch is one full paint).
 void BM_SettingsFullPaint(benchmark::State& state) {
@@ -249,6 +271,7 @@ BENCHMARK(BM_PresentDamagedRect)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PresentWholeWindow)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TurntableTick)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TurntableTickInPlace)->Arg(2)->Arg(4)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TurntableTickInPlaceCold)->Arg(2)->Arg(4)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace velton

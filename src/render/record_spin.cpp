@@ -5,6 +5,10 @@
 #include <cstdlib>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace velton {
 
 namespace {
@@ -72,6 +76,85 @@ inline uint32_t sample(const pixelPlane& p, int64_t u, int64_t v) {
   return gather(lerp(top, bottom, fy));
 }
 
+#if defined(__SSE2__)
+// Four pixels' 16.16 positions along one axis, the low 32 bits each: all
+// that the weights need.
+inline __m128i fourPositions(int64_t u, int64_t du) {
+  return _mm_setr_epi32(static_cast<int32_t>(u), static_cast<int32_t>(u + du),
+                        static_cast<int32_t>(u + 2 * du), static_cast<int32_t>(u + 3 * du));
+}
+
+// A weight of sample() for each of four pixels, in both 16-bit lanes of its 32 bits.
+inline __m128i fourWeights(__m128i positions) {
+  const __m128i f = _mm_and_si128(_mm_srli_epi32(positions, 8), _mm_set1_epi32(0xFF));
+  return _mm_or_si128(f, _mm_slli_epi32(f, 16));
+}
+
+// The same filter and "over" as sample() and over(), for four pixels side by
+// side: B and R, then G and A, in the 16-bit lanes of each pixel's 32 bits,
+// where every step stays below 2^16 as it does in the 64-bit word. False,
+// with nothing written, when a sample reaches the picture's edge. U and V
+// hold the four positions that u and v start.
+inline bool turnFour(uint32_t* out, const pixelPlane& p, int64_t u, int64_t v, int64_t du,
+                     int64_t dv, __m128i U, __m128i V) {
+  // Positions move in a straight line, so the first and the last sample
+  // hold the four between them.
+  const int64_t lastU = u + 3 * du, lastV = v + 3 * dv;
+  const int x0 = static_cast<int>(std::min(u, lastU) >> 16),
+            x1 = static_cast<int>(std::max(u, lastU) >> 16),
+            y0 = static_cast<int>(std::min(v, lastV) >> 16),
+            y1 = static_cast<int>(std::max(v, lastV) >> 16);
+  if (x0 < 0 || y0 < 0 || x1 + 1 >= p.Width || y1 + 1 >= p.Height) return false;
+  // Each sample's two pixels in a row are side by side in memory.
+  auto pair = [&](int64_t su, int64_t sv, ptrdiff_t below) {
+    const uint32_t* at = p.Pixels + static_cast<ptrdiff_t>(sv >> 16) * p.Stride + (su >> 16);
+    return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(at + below));
+  };
+  const ptrdiff_t stride = p.Stride;
+  const __m128i top[4] = {pair(u, v, 0), pair(u + du, v + dv, 0), pair(u + 2 * du, v + 2 * dv, 0),
+                          pair(lastU, lastV, 0)};
+  const __m128i bottom[4] = {pair(u, v, stride), pair(u + du, v + dv, stride),
+                             pair(u + 2 * du, v + 2 * dv, stride), pair(lastU, lastV, stride)};
+  // The left pixels of the four samples in one register, the right ones in another.
+  auto split = [](const __m128i* pairs, __m128i& leftOnes, __m128i& rightOnes) {
+    const __m128 a = _mm_castsi128_ps(_mm_unpacklo_epi64(pairs[0], pairs[1]));
+    const __m128 b = _mm_castsi128_ps(_mm_unpacklo_epi64(pairs[2], pairs[3]));
+    leftOnes = _mm_castps_si128(_mm_shuffle_ps(a, b, _MM_SHUFFLE(2, 0, 2, 0)));
+    rightOnes = _mm_castps_si128(_mm_shuffle_ps(a, b, _MM_SHUFFLE(3, 1, 3, 1)));
+  };
+  __m128i p00, p10, p01, p11;
+  split(top, p00, p10);
+  split(bottom, p01, p11);
+  const __m128i lanes = _mm_set1_epi32(0x00FF00FF);
+  const __m128i fx = fourWeights(U), fy = fourWeights(V);
+  const __m128i whole = _mm_set1_epi16(256);
+  const __m128i gx = _mm_sub_epi16(whole, fx), gy = _mm_sub_epi16(whole, fy);
+  auto weigh = [](__m128i a, __m128i ga, __m128i b, __m128i fb) {
+    return _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(a, ga), _mm_mullo_epi16(b, fb)), 8);
+  };
+  auto half = [&](int shift) {
+    auto at = [&](__m128i t) { return _mm_and_si128(_mm_srli_epi32(t, shift), lanes); };
+    return weigh(weigh(at(p00), gx, at(p10), fx), gy, weigh(at(p01), gx, at(p11), fx), fy);
+  };
+  const __m128i low = half(0), high = half(8);  // B R | G A
+  const __m128i alpha = _mm_srli_epi32(high, 16);
+  const __m128i uncovered =
+      _mm_sub_epi16(_mm_set1_epi16(255), _mm_or_si128(alpha, _mm_slli_epi32(alpha, 16)));
+  const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(out));
+  const __m128i round = _mm_set1_epi16(0x80);
+  auto under = [&](__m128i channels) {
+    const __m128i t = _mm_add_epi16(_mm_mullo_epi16(channels, uncovered), round);
+    return _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
+  };
+  const __m128i lowOut = _mm_and_si128(_mm_add_epi16(low, under(_mm_and_si128(d, lanes))), lanes);
+  const __m128i highOut =
+      _mm_and_si128(_mm_add_epi16(high, under(_mm_and_si128(_mm_srli_epi32(d, 8), lanes))), lanes);
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(out),
+                   _mm_or_si128(lowOut, _mm_slli_epi32(highOut, 8)));
+  return true;
+}
+#endif
+
 }  // namespace
 
 void turnOver(pixelPlane dest, pixelPlane picture, const Corners& at, Rect area, PointF centre,
@@ -101,7 +184,22 @@ void turnOver(pixelPlane dest, pixelPlane picture, const Corners& at, Rect area,
     int64_t u = std::llround(((by * px - bx * py) / det - 0.5) * kFixed);
     int64_t v = std::llround(((ax * py - ay * px) / det - 0.5) * kFixed);
     uint32_t* out = dest.Pixels + static_cast<size_t>(y) * dest.Stride;
-    for (int x = left; x < right; ++x, u += du, v += dv) {
+    int x = left;
+#if defined(__SSE2__)
+    __m128i U = fourPositions(u, du), V = fourPositions(v, dv);
+    const __m128i stepU = _mm_set1_epi32(static_cast<int32_t>(4 * du)),
+                  stepV = _mm_set1_epi32(static_cast<int32_t>(4 * dv));
+    for (; x + 4 <= right; x += 4, u += 4 * du, v += 4 * dv, U = _mm_add_epi32(U, stepU),
+                                                             V = _mm_add_epi32(V, stepV)) {
+      if (turnFour(out + x, picture, u, v, du, dv, U, V)) continue;
+      int64_t su = u, sv = v;
+      for (int k = x; k < x + 4; ++k, su += du, sv += dv) {
+        const uint32_t p = sample(picture, su, sv);
+        if (p != 0) out[k] = over(p, out[k]);
+      }
+    }
+#endif
+    for (; x < right; ++x, u += du, v += dv) {
       const uint32_t p = sample(picture, u, v);
       if (p != 0) out[x] = over(p, out[x]);
     }

@@ -148,6 +148,81 @@ TEST(RecordSpinTest, TheFilterWeighsEachChannelInWholeNumbers) {
   }
 }
 
+// Whole rows of a picture laid at a quarter turn with an offset in 256ths,
+// where every sample's place is exact: each pixel must be what the filter
+// and "over" give it alone, rows of any length, edges and all.
+TEST(RecordSpinTest, EveryPixelOfARowIsFilteredAsIfAlone) {
+  constexpr int kW = 23, kH = 17;
+  Plane picture(kW, kH);
+  uint32_t seed = 12345;
+  auto next = [&] { return seed = seed * 1664525u + 1013904223u; };
+  for (uint32_t& px : picture.pixels) {
+    // Premultiplied: no channel above the coverage, with plain runs,
+    // nothing at all and full coverage among them.
+    const uint32_t kind = next() >> 29;
+    const uint32_t a = kind < 2 ? 0 : kind < 4 ? 255 : (next() >> 24);
+    uint32_t c = a << 24;
+    for (int shift = 0; shift < 24; shift += 8)
+      c |= (a == 0 ? 0 : (next() >> 24) % (a + 1)) << shift;
+    px = kind == 7 ? 0xFF3050A0 : c;
+  }
+  auto channel = [](uint32_t p, int shift) { return (p >> shift) & 0xFF; };
+  // The picture's pixel, transparent outside it.
+  auto at = [&](int x, int y) {
+    return x < 0 || y < 0 || x >= kW || y >= kH ? 0u : picture.at(x, y);
+  };
+  struct Case {
+    int quarter;  // turns by 90 degrees
+    int ox, oy;   // the picture's top-left corner before the turn, in 256ths of a pixel
+  } cases[] = {{0, 3 * 256 + 77, 2 * 256 + 200},   {0, 256 * 9 + 255, -256 * 4 + 1},
+               {1, 256 * 30 + 13, 256 * 1 + 128},  {2, 256 * 27 + 1, 256 * 20 + 64},
+               {3, -256 * 3 + 200, 256 * 25 + 30}, {0, 0, 0}};
+  for (const Case& k : cases) {
+    const double ox = k.ox / 256.0, oy = k.oy / 256.0;
+    // The picture's axes on the destination.
+    const int ax[] = {1, 0, -1, 0}, ay[] = {0, 1, 0, -1};
+    const int ux = ax[k.quarter], uy = ay[k.quarter], vx = -uy, vy = ux;
+    const Corners corners{{ox, oy}, {ox + ux * kW, oy + uy * kW}, {ox + vx * kH, oy + vy * kH}};
+    Plane out(40, 30);
+    for (uint32_t& px : out.pixels)
+      px = 0xFF000000 | (next() >> 8);
+    Plane want = out;
+    want.view.Pixels = want.pixels.data();
+    for (int y = 0; y < 30; ++y) {
+      for (int x = 0; x < 40; ++x) {
+        // The pixel centre in the picture (in 256ths), then the filter's taps.
+        const int dx = (x * 256 + 128) - k.ox, dy = (y * 256 + 128) - k.oy;
+        const int sx = dx * ux + dy * uy - 128, sy = dx * vx + dy * vy - 128;
+        const int x0 = sx >> 8, y0 = sy >> 8, fx = sx & 0xFF, fy = sy & 0xFF;
+        uint32_t s = 0;
+        for (int shift = 0; shift < 32; shift += 8) {
+          const uint32_t top =
+              (channel(at(x0, y0), shift) * (256 - fx) + channel(at(x0 + 1, y0), shift) * fx) >> 8;
+          const uint32_t bottom = (channel(at(x0, y0 + 1), shift) * (256 - fx) +
+                                   channel(at(x0 + 1, y0 + 1), shift) * fx) >>
+                                  8;
+          s |= ((top * (256 - fy) + bottom * fy) >> 8) << shift;
+        }
+        uint32_t o = 0;
+        for (int shift = 0; shift < 32; shift += 8) {
+          const uint32_t t = channel(want.at(x, y), shift) * (255 - (s >> 24)) + 128;
+          o |= ((channel(s, shift) + ((t + (t >> 8)) >> 8)) & 0xFF) << shift;
+        }
+        want.at(x, y) = o;
+      }
+    }
+    turnOver(out.view, picture.view, corners, Rect{0, 0, 40, 30}, PointF{20, 15}, 100);
+    int wrong = 0;
+    for (int y = 0; y < 30; ++y) {
+      for (int x = 0; x < 40; ++x) {
+        if (out.at(x, y) == want.at(x, y) || ++wrong > 3) continue;
+        ADD_FAILURE() << "quarter " << k.quarter << " offset " << k.ox << "," << k.oy << " at " << x
+                      << "," << y << std::hex << ": " << out.at(x, y) << " want " << want.at(x, y);
+      }
+    }
+  }
+}
+
 TEST(RecordSpinTest, TheInkRadiusHoldsEveryDrawnPixel) {
   Plane picture(40, 40);
   EXPECT_EQ(inkRadius(picture.view, 20, 20), 0);
