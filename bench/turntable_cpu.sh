@@ -7,11 +7,16 @@
 # does on any desktop (GDK then synchronises each frame with it, which costs
 # more per tick of the record than the round trip it makes on every frame
 # without one, asking whether one has come).
+# Beside them, the yardstick bench/bare_ticker.cpp (built as bench/bare_ticker
+# beside the player): a bare GTK window that only puts a square the size of
+# the label's on itself every 16 ms. What it costs, any 16 ms repaint costs
+# on this machine, before a single pixel is drawn.
 # Usage: bench/turntable_cpu.sh [path/to/velton] [seconds]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 exe=${1:-$root/build/velton}
 seconds=${2:-30}
+ticker=$(dirname "$exe")/bench/bare_ticker
 work=$(mktemp -d)
 pid=
 xvfb=
@@ -73,7 +78,16 @@ for scale in 1 2; do
   read -r covered coveredUI < <(play "$media/covered.mp3")
   # The record may turn for a moment until the cover is read.
   grep 'diag: turntable' "$log" | tail -1 | grep -q ' on in' && echo "the record turns over the cover" >&2
+  floor=
+  if [[ -x $ticker ]]; then
+    "$ticker" $((56 * scale)) 2>/dev/null &
+    pid=$!
+    sleep 3
+    f0=$(cpu_ns "$pid"); sleep "$seconds"; f1=$(cpu_ns "$pid")
+    kill -TERM "$pid"; wait "$pid" || true; pid=
+    floor=$(awk -v n=$((f1 - f0)) -v s="$seconds" 'BEGIN {printf "%.2f", n / 1e9 / s * 100}')
+  fi
   echo "scale $scale: record turning $turning %, with a cover $covered % of one core over $seconds s;" \
     "the record costs $(awk -v a="$turning" -v b="$covered" 'BEGIN {printf "%.2f", a - b}') %;" \
-    "UI thread $turningUI % against $coveredUI %: $(awk -v a="$turningUI" -v b="$coveredUI" 'BEGIN {printf "%.2f", a - b}') %"
+    "UI thread $turningUI % against $coveredUI %: $(awk -v a="$turningUI" -v b="$coveredUI" 'BEGIN {printf "%.2f", a - b}') %${floor:+; the bare 16 ms ticker $floor %}"
 done
