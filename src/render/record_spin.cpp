@@ -189,14 +189,14 @@ void turnOver(pixelPlane dest, pixelPlane picture, const Corners& at, Rect area,
     __m128i U = fourPositions(u, du), V = fourPositions(v, dv);
     const __m128i stepU = _mm_set1_epi32(static_cast<int32_t>(4 * du)),
                   stepV = _mm_set1_epi32(static_cast<int32_t>(4 * dv));
-    for (; x + 4 <= right; x += 4, u += 4 * du, v += 4 * dv, U = _mm_add_epi32(U, stepU),
-                                                             V = _mm_add_epi32(V, stepV)) {
-      if (turnFour(out + x, picture, u, v, du, dv, U, V)) continue;
-      int64_t su = u, sv = v;
-      for (int k = x; k < x + 4; ++k, su += du, sv += dv) {
-        const uint32_t p = sample(picture, su, sv);
-        if (p != 0) out[k] = over(p, out[k]);
-      }
+    // Where a sample reaches the picture's edge, the rest of the row goes
+    // one pixel at a time.
+    while (x + 4 <= right && turnFour(out + x, picture, u, v, du, dv, U, V)) {
+      x += 4;
+      u += 4 * du;
+      v += 4 * dv;
+      U = _mm_add_epi32(U, stepU);
+      V = _mm_add_epi32(V, stepV);
     }
 #endif
     for (; x < right; ++x, u += du, v += dv) {
