@@ -22,6 +22,20 @@ struct Plane {
   pixelPlane view;
 };
 
+// The filter written out per channel: the four pixels around a sample
+// (upper left, upper right, lower left, lower right) weighed across each row
+// by fx / 256, then between the rows by fy / 256, each step rounded down.
+uint32_t filtered(const uint32_t (&taps)[4], uint32_t fx, uint32_t fy) {
+  uint32_t out = 0;
+  for (int shift = 0; shift < 32; shift += 8) {
+    const auto ch = [&](int i) { return (taps[i] >> shift) & 0xFF; };
+    const uint32_t top = (ch(0) * (256 - fx) + ch(1) * fx) >> 8;
+    const uint32_t bottom = (ch(2) * (256 - fx) + ch(3) * fx) >> 8;
+    out |= ((top * (256 - fy) + bottom * fy) >> 8) << shift;
+  }
+  return out;
+}
+
 TEST(RecordSpinTest, ATurnedPictureLandsWhereTheTurnPutsIt) {
   // A 2 x 2 block right of the middle of a 20 x 20 picture.
   Plane picture(20, 20);
@@ -134,14 +148,7 @@ TEST(RecordSpinTest, TheFilterWeighsEachChannelInWholeNumbers) {
         const Corners at{{ox, oy}, {ox + 2, oy}, {ox, oy + 2}};
         Plane out(1, 1, 0);
         turnOver(out.view, picture.view, at, Rect{0, 0, 1, 1}, PointF{0.5, 0.5}, 10);
-        uint32_t want = 0;
-        for (int shift = 0; shift < 32; shift += 8) {
-          const auto ch = [&](int i) { return (c[i] >> shift) & 0xFF; };
-          const uint32_t top = (ch(0) * (256 - fx) + ch(1) * fx) >> 8;
-          const uint32_t bottom = (ch(2) * (256 - fx) + ch(3) * fx) >> 8;
-          want |= ((top * (256 - fy) + bottom * fy) >> 8) << shift;
-        }
-        EXPECT_EQ(out.at(0, 0), want)
+        EXPECT_EQ(out.at(0, 0), filtered(c, fx, fy))
             << std::hex << c[0] << " fx " << std::dec << fx << " fy " << fy;
       }
     }
@@ -193,16 +200,10 @@ TEST(RecordSpinTest, EveryPixelOfARowIsFilteredAsIfAlone) {
         // The pixel centre in the picture (in 256ths), then the filter's taps.
         const int dx = (x * 256 + 128) - k.ox, dy = (y * 256 + 128) - k.oy;
         const int sx = dx * ux + dy * uy - 128, sy = dx * vx + dy * vy - 128;
-        const int x0 = sx >> 8, y0 = sy >> 8, fx = sx & 0xFF, fy = sy & 0xFF;
-        uint32_t s = 0;
-        for (int shift = 0; shift < 32; shift += 8) {
-          const uint32_t top =
-              (channel(at(x0, y0), shift) * (256 - fx) + channel(at(x0 + 1, y0), shift) * fx) >> 8;
-          const uint32_t bottom = (channel(at(x0, y0 + 1), shift) * (256 - fx) +
-                                   channel(at(x0 + 1, y0 + 1), shift) * fx) >>
-                                  8;
-          s |= ((top * (256 - fy) + bottom * fy) >> 8) << shift;
-        }
+        const int x0 = sx >> 8, y0 = sy >> 8;
+        const uint32_t taps[4] = {at(x0, y0), at(x0 + 1, y0), at(x0, y0 + 1), at(x0 + 1, y0 + 1)};
+        const uint32_t s =
+            filtered(taps, static_cast<uint32_t>(sx & 0xFF), static_cast<uint32_t>(sy & 0xFF));
         uint32_t o = 0;
         for (int shift = 0; shift < 32; shift += 8) {
           const uint32_t t = channel(want.at(x, y), shift) * (255 - (s >> 24)) + 128;
