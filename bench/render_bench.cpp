@@ -173,14 +173,24 @@ void BM_TurntableTick(benchmark::State& state) {
 
 // The same tick as the timer runs it once a region repaint has put the
 // record in the back picture: turned there in place, without a paint (the
-// pixels are handed to the window system, which here has no window).
-void BM_TurntableTickInPlace(benchmark::State& state) {
+// pixels are handed to the window system, which here has no window). Cold:
+// with the caches emptied before each tick, as the player meets it 16 ms
+// after the last one, when other work has had the processor.
+void tickInPlace(benchmark::State& state, bool cold) {
   Scene s(state.range(0) / 2.0);
   Painter target = s.playWithoutCover(state);
   paintMusicRegions(s.app, s.w, kDirtyArt);
   if (!s.w.RecordComposite.InBack) state.SkipWithError("the record is not in the back picture");
+  std::vector<uint8_t> other(cold ? size_t(32) << 20 : 0);
   auto now = std::chrono::steady_clock::now();
   for (auto _ : state) {
+    if (cold) {
+      state.PauseTiming();
+      for (size_t i = 0; i < other.size(); i += 64)
+        other[i] = static_cast<uint8_t>(other[i] + 1);
+      benchmark::DoNotOptimize(other.data());
+      state.ResumeTiming();
+    }
     now += std::chrono::milliseconds(16);
     TurntableTick(s.app, s.w, now);
   }
@@ -188,26 +198,12 @@ void BM_TurntableTickInPlace(benchmark::State& state) {
   Finish(target);
 }
 
-// The same tick with the caches emptied before it, as the player meets it
-// 16 ms after the last one, when other work has had the processor.
+void BM_TurntableTickInPlace(benchmark::State& state) {
+  tickInPlace(state, false);
+}
+
 void BM_TurntableTickInPlaceCold(benchmark::State& state) {
-  Scene s(state.range(0) / 2.0);
-  Painter target = s.playWithoutCover(state);
-  paintMusicRegions(s.app, s.w, kDirtyArt);
-  if (!s.w.RecordComposite.InBack) state.SkipWithError("the record is not in the back picture");
-  std::vector<uint8_t> other(size_t(32) << 20);
-  auto now = std::chrono::steady_clock::now();
-  for (auto _ : state) {
-    state.PauseTiming();
-    for (size_t i = 0; i < other.size(); i += 64)
-      other[i] = static_cast<uint8_t>(other[i] + 1);
-    benchmark::DoNotOptimize(other.data());
-    state.ResumeTiming();
-    now += std::chrono::milliseconds(16);
-    TurntableTick(s.app, s.w, now);
-  }
-  if (!s.w.RecordComposite.InBack || s.w.PaintDirty != 0) state.SkipWithError("a tick repainted");
-  Finish(target);
+  tickInPlace(state, true);
 }
 
 // The settings window at its opening size, one page after another (a tab
