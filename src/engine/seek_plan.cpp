@@ -160,8 +160,9 @@ void readWAVFormat(std::string_view b, MediaContainer& c) {
       c.PlainWAV = tag == 1 || tag == 3;
       return;
     }
-    // Chunks are padded to an even length.
-    at += 8 + size + (size & 1);
+    // Chunks are padded to an even length. Counted in size_t: in 32 bits a
+    // size near 2^32 would bring the walk back where it stands, for ever.
+    at += 8 + size_t{size} + (size & 1);
   }
 }
 

@@ -94,6 +94,21 @@ TEST(PCMTimingTest, AHeadCutInsideItsFirstPageIsUnknown) {
   EXPECT_FALSE(seekPlanFromHead(head).Avformat);
 }
 
+// A chunk whose size brings the walk back to where it stands (as the fuzzer
+// found: 8 + size + its padding is 2^32 in 32 bits, and the reader never
+// returned) ends the walk: there is no format to read.
+TEST(PCMTimingTest, AWAVChunkAsLongAsTheWholeWalkEndsIt) {
+  std::string head = "RIFF";
+  head += std::string(4, '\0');
+  head += "WAVEjunk";
+  head += "\xF7\xFF\xFF\xFF";  // 0xFFFFFFF7, an odd size padded by one
+  head += std::string(40, '\xFF');
+  const MediaContainer c = mediaContainerFromHead(head);
+  EXPECT_EQ(c.kind, MediaContainer::WAV);
+  EXPECT_EQ(c.Rate, 0u);
+  EXPECT_FALSE(c.PlainWAV);
+}
+
 // Where the engine lands on each grid, as measured (pcm_timing.h): the plan
 // must ask for a time from which the engine lands on the first sample it
 // promises, at or before the time wanted and less than one step before it.
